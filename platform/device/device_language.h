@@ -1,0 +1,66 @@
+// The device language as a number, in the numbering the device reports it.
+//
+// 1 to 39 are fixed (the framework's language list shares them); 40 and 41 are
+// the two Chinese scripts and 42 a language the device has no number for, for
+// which the phone is asked for the language's English name instead.
+#pragma once
+
+#include <string_view>
+
+#include "platform/device/locale_name.h"
+
+namespace platform {
+
+enum class DeviceLanguage : int {
+  Afrikaans = 0,
+  Arabic = 1,
+  Basque = 2,
+  Belarusian = 3,
+  Bulgarian = 4,
+  Catalan = 5,
+  Chinese = 6,
+  Czech = 7,
+  Danish = 8,
+  Dutch = 9,
+  English = 10,
+  Estonian = 11,
+  Faroese = 12,
+  Finnish = 13,
+  French = 14,
+  German = 15,
+  Greek = 16,
+  Hebrew = 17,
+  Hungarian = 18,
+  Icelandic = 19,
+  Indonesian = 20,
+  Italian = 21,
+  Japanese = 22,
+  Korean = 23,
+  Latvian = 24,
+  Lithuanian = 25,
+  Norwegian = 26,
+  Polish = 27,
+  Portuguese = 28,
+  Romanian = 29,
+  Russian = 30,
+  SerboCroatian = 31,
+  Slovak = 32,
+  Slovenian = 33,
+  Spanish = 34,
+  Swedish = 35,
+  Thai = 36,
+  Turkish = 37,
+  Ukrainian = 38,
+  Vietnamese = 39,
+  ChineseSimplified = 40,
+  ChineseTraditional = 41,
+  Unknown = 42,
+};
+
+// Chinese splits by script, else by region (TW, HK, MO are traditional); plain
+// "zh" is `Chinese`. Serbian, Croatian and Bosnian share `SerboCroatian`.
+DeviceLanguage DeviceLanguageOf(const LocaleName& locale);
+
+std::string_view ToString(DeviceLanguage language);
+
+}  // namespace platform
