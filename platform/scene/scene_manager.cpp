@@ -242,6 +242,11 @@ void SceneManager::UnloadNow(Scene& scene) {
 }
 
 void SceneManager::UnloadEverything() {
+  // Shut-down: objects still see their hooks, but nobody hears of scenes any more.
+  activeSceneChanged.Clear();
+  sceneLoaded.Clear();
+  sceneUnloaded.Clear();
+  active_ = nullptr;
   while (!loaded_.empty()) UnloadNow(*loaded_.front());
   persistent_->DestroyAllObjects();
   pending_.clear();

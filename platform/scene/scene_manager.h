@@ -100,7 +100,8 @@ class SceneManager {
 
   // Runs in the SceneLoads phase of each frame.
   void ProcessFrame();
-  // Tears down every scene; used by the engine at shut-down.
+  // Tears down every scene without raising the scene events; used by the
+  // engine at shut-down.
   void UnloadEverything();
 
  private:

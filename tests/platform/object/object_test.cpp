@@ -28,8 +28,8 @@ struct Probe : Component {
 
 class ObjectTest : public ::testing::Test {
  protected:
+  std::vector<std::string> journal;  // outlives the engine, whose teardown still writes
   Engine engine;
-  std::vector<std::string> journal;
 };
 
 TEST_F(ObjectTest, HooksRunInLifecycleOrder) {

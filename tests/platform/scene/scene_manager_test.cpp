@@ -26,9 +26,9 @@ class SceneManagerTest : public ::testing::Test {
     scenes.Register("MainMenu", builder);
     scenes.Register("Map", builder);
   }
+  std::vector<std::string> journal;  // outlives the engine, whose teardown still writes
   Engine engine;
   SceneManager& scenes = engine.scenes();
-  std::vector<std::string> journal;
 };
 
 TEST_F(SceneManagerTest, BuildListMapsNamesAndIndices) {
