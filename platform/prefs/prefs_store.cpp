@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 #include <utility>
 
@@ -34,10 +35,12 @@ constexpr std::string_view kConfigureSql[] = {
 constexpr std::string_view kJournalModeSql = "PRAGMA journal_mode=WAL";
 constexpr std::string_view kIntegritySql = "PRAGMA integrity_check";
 // The on-disk format. `type` holds a StoredType; `value` the INTEGER, REAL or
-// TEXT it names.
+// TEXT it names, and NULL for a float NaN (SQLite stores a NaN as NULL).
 constexpr std::string_view kCreateSql =
     "CREATE TABLE IF NOT EXISTS prefs("
     "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+constexpr std::string_view kHasTableSql =
+    "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'";
 constexpr std::string_view kSelectSql = "SELECT key, type, value FROM prefs";
 constexpr std::string_view kUpsertSql =
     "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
@@ -80,6 +83,19 @@ std::string Text(sqlite3_stmt* statement, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
   return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)))
               : std::string();
+}
+
+// A one-off statement: SQLITE_ROW (first column in `first`), SQLITE_DONE or
+// the error. The message of an error stays on the connection.
+int FirstRow(sqlite3* db, std::string_view sql, std::string* first = nullptr) {
+  sqlite3_stmt* statement = nullptr;
+  int rc = Prepare(db, sql, &statement);
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW && first) *first = Text(statement, 0);
+  }
+  sqlite3_finalize(statement);
+  return rc;
 }
 
 // A file that exists but cannot be opened at all (a folder, no read
@@ -186,44 +202,37 @@ PrefsStore::OpenResult PrefsStore::OpenFile(std::string& error) {
   if (rc != SQLITE_OK) return fail(rc);
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
 
-  // SQLite reads the file lazily: the first statement is where a file that
-  // is not a database shows.
-  {
-    sqlite3_stmt* raw = nullptr;
-    rc = Prepare(db_, kJournalModeSql, &raw);
-    Statement journal(raw);
-    if (rc != SQLITE_OK) return fail(rc);
-    rc = sqlite3_step(journal.get());
-    if (rc != SQLITE_ROW) return fail(rc);
-    if (Text(journal.get(), 0) != "wal")
-      Log::Warning("Prefs: " + path_ + " stays in journal mode " + Text(journal.get(), 0));
+  // Reading only until the file is known to be ours, so a file that is moved
+  // aside keeps its bytes. SQLite reads lazily: this first statement is where
+  // a file that is not a database shows. The check is cheap for a file this
+  // small and catches damage that reading the rows would not touch (a broken
+  // index would fail every later save).
+  std::string verdict;
+  if ((rc = FirstRow(db_, kIntegritySql, &verdict)) != SQLITE_ROW) return fail(rc);
+  if (verdict != "ok") {
+    error = "integrity check: " + verdict;
+    return OpenResult::Corrupt;
   }
-  for (std::string_view sql : kConfigureSql) {
-    sqlite3_stmt* raw = nullptr;
-    rc = Prepare(db_, sql, &raw);
-    Statement statement(raw);
-    if (rc != SQLITE_OK || (rc = Run(statement.get())) != SQLITE_DONE) return fail(rc);
-  }
-  // Cheap for a file this small, and it catches damage that reading the rows
-  // would not touch (a broken index would fail every later save).
-  {
-    sqlite3_stmt* raw = nullptr;
-    rc = Prepare(db_, kIntegritySql, &raw);
-    Statement check(raw);
-    if (rc != SQLITE_OK) return fail(rc);
-    rc = sqlite3_step(check.get());
-    if (rc != SQLITE_ROW) return fail(rc);
-    if (std::string verdict = Text(check.get(), 0); verdict != "ok") {
-      error = "integrity check: " + verdict;
-      return OpenResult::Corrupt;
+  rc = FirstRow(db_, kHasTableSql);
+  if (rc == SQLITE_ROW) {
+    // An existing table must take our statements.
+    for (std::string_view sql : {kSelectSql, kUpsertSql}) {
+      sqlite3_stmt* raw = nullptr;
+      rc = Prepare(db_, sql, &raw);
+      Statement probe(raw);
+      if (rc != SQLITE_OK) return fail(rc, /*schema=*/true);
     }
+  } else if (rc != SQLITE_DONE) {
+    return fail(rc);
   }
-  {
-    sqlite3_stmt* raw = nullptr;
-    rc = Prepare(db_, kCreateSql, &raw);
-    Statement create(raw);
-    if (rc != SQLITE_OK || (rc = Run(create.get())) != SQLITE_DONE) return fail(rc);
+
+  std::string mode;
+  if ((rc = FirstRow(db_, kJournalModeSql, &mode)) != SQLITE_ROW) return fail(rc);
+  if (mode != "wal") Log::Warning("Prefs: " + path_ + " stays in journal mode " + mode);
+  for (std::string_view sql : kConfigureSql) {
+    if ((rc = FirstRow(db_, sql)) != SQLITE_DONE && rc != SQLITE_ROW) return fail(rc);
   }
+  if ((rc = FirstRow(db_, kCreateSql)) != SQLITE_DONE) return fail(rc);
 
   struct {
     std::string_view sql;
@@ -251,7 +260,9 @@ PrefsStore::OpenResult PrefsStore::OpenFile(std::string& error) {
         values_[std::move(key)] = sqlite3_column_int(select.get(), 2);
         break;
       case StoredType::Float:
-        values_[std::move(key)] = static_cast<float>(sqlite3_column_double(select.get(), 2));
+        values_[std::move(key)] = sqlite3_column_type(select.get(), 2) == SQLITE_NULL
+                                      ? std::numeric_limits<float>::quiet_NaN()
+                                      : static_cast<float>(sqlite3_column_double(select.get(), 2));
         break;
       case StoredType::String:
         values_[std::move(key)] = Text(select.get(), 2);
