@@ -322,7 +322,8 @@ TEST_F(PrefsStoreTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
   ASSERT_TRUE(store_.Save());
   store_.Close();
   const std::string good = ReadFile(path_);
-  ASSERT_GT(good.size(), 8u * 4096u);
+  constexpr size_t kPage = 4096;  // SQLite's default page size
+  ASSERT_GT(good.size(), 8 * kPage);
 
   struct Case {
     const char* name;
@@ -335,7 +336,7 @@ TEST_F(PrefsStoreTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
       {"page overwritten",
        [&](const std::string& p) {
          std::string bad = good;
-         std::fill(bad.begin() + 2 * 4096, bad.begin() + 3 * 4096, '\xa5');
+         bad.replace(2 * kPage, kPage, kPage, '\xa5');  // the third page
          WriteFile(p, bad);
        }},
       {"someone else's table",
