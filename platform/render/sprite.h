@@ -1,0 +1,56 @@
+// A picture as the scenes use it: a rectangle of a texture with a pivot.
+//
+// Sprites are shared and immutable once made (`std::shared_ptr<const
+// Sprite>`); renderers, UI images and resources hold the same one. Headless,
+// a sprite is just its size: the pixel data and texture id are for the window
+// back end, which uploads `pixels()` on first use and may keep its own id.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/base/math.h"
+
+namespace platform {
+
+class Sprite {
+ public:
+  struct Params {
+    std::string name;
+    Rect rect;               // in pixels of the texture
+    Vec2 pivot{0.5f, 0.5f};  // normalized over the rectangle, (0, 0) bottom left
+    float pixelsPerUnit = 100;
+    uint32_t textureId = 0;  // 0: none yet
+    // RGBA8 rows bottom to top, rect.width * rect.height pixels, or null.
+    std::shared_ptr<const std::vector<uint8_t>> pixels;
+  };
+
+  explicit Sprite(Params params);
+  // A sprite of `width` x `height` pixels with its rectangle at the origin.
+  static std::shared_ptr<const Sprite> Make(std::string name, float width, float height,
+                                            float pixels_per_unit = 100, Vec2 pivot = {0.5f, 0.5f});
+  static std::shared_ptr<const Sprite> Make(Params params);
+
+  const std::string& name() const { return p_.name; }
+  Rect rect() const { return p_.rect; }
+  Vec2 pivot() const { return p_.pivot; }
+  // The pivot in pixels from the rectangle's bottom-left corner.
+  Vec2 pivotPixels() const { return Vec2::Scale(p_.pivot, p_.rect.size()); }
+  float pixelsPerUnit() const { return p_.pixelsPerUnit; }
+  uint32_t textureId() const { return p_.textureId; }
+  const std::shared_ptr<const std::vector<uint8_t>>& pixels() const { return p_.pixels; }
+
+  // Size in world units at scale 1.
+  Vec2 boundsSize() const { return p_.rect.size() / p_.pixelsPerUnit; }
+  // Local bounds around the pivot, in world units at scale 1.
+  Bounds bounds() const;
+
+ private:
+  Params p_;
+};
+
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+}  // namespace platform
