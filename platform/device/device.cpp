@@ -158,14 +158,17 @@ bool Rotates() {
   return state().profile == Profile::Phone;
 }
 
-// Clamps the insets so the safe area stays inside the screen.
-void ClampInsets(State& s) {
+// The insets as far as the screen has room for them. The stored insets stay
+// as set, so a screen that shrinks and grows again gets its safe area back.
+Insets ClampedInsets(const State& s) {
   float w = static_cast<float>(s.width);
   float h = static_cast<float>(s.height);
-  s.insets.left = std::clamp(s.insets.left, 0.0f, w);
-  s.insets.right = std::clamp(s.insets.right, 0.0f, w - s.insets.left);
-  s.insets.bottom = std::clamp(s.insets.bottom, 0.0f, h);
-  s.insets.top = std::clamp(s.insets.top, 0.0f, h - s.insets.bottom);
+  Insets i;
+  i.left = std::clamp(s.insets.left, 0.0f, w);
+  i.right = std::clamp(s.insets.right, 0.0f, w - i.left);
+  i.bottom = std::clamp(s.insets.bottom, 0.0f, h);
+  i.top = std::clamp(s.insets.top, 0.0f, h - i.bottom);
+  return i;
 }
 
 int Slot(ScreenOrientation o) {
@@ -216,7 +219,6 @@ bool UpdateOrientation(State& s) {
   if (Rotates()) {
     if (IsLandscape(target) != IsLandscape(s.shown)) std::swap(s.width, s.height);
     s.insets = FromNatural(ToNatural(s.insets, s.shown), target);
-    ClampInsets(s);
   }
   s.shown = target;
   if (s.backend != nullptr) s.backend->OrientationChanged(target);
@@ -279,14 +281,13 @@ void Device::SetScreenSize(int width, int height) {
   if (width == s.width && height == s.height) return;
   s.width = width;
   s.height = height;
-  ClampInsets(s);
   UpdateOrientation(s);
   s.screen_changed.Invoke();
 }
 
 Rect Device::safeArea() {
   const State& s = state();
-  const Insets& i = s.insets;
+  Insets i = ClampedInsets(s);
   return {i.left, i.bottom, static_cast<float>(s.width) - i.left - i.right,
           static_cast<float>(s.height) - i.bottom - i.top};
 }
@@ -300,9 +301,9 @@ void Device::SetSafeArea(Rect area) {
   float y0 = std::clamp(area.yMin(), 0.0f, h);
   float y1 = std::clamp(area.yMax(), y0, h);
   Insets insets{x0, y0, w - x1, h - y1};
-  if (insets == s.insets) return;
+  bool changed = !(insets == ClampedInsets(s));
   s.insets = insets;
-  s.screen_changed.Invoke();
+  if (changed) s.screen_changed.Invoke();
 }
 
 float Device::dpi() {
