@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+
+namespace app {
+namespace {
+
+TEST(Options, ParsesEveryFlag) {
+  auto r = ParseOptions({"--headless", "--autoplay", "--frames", "120", "--seconds", "2.5",
+                         "--scene", "Map", "--profile", "phone", "--lang", "Russian", "--prefs",
+                         "/tmp/p.sqlite", "--log", "Audio", "SceneLoader"});
+  ASSERT_TRUE(r.options) << r.error;
+  const Options& o = *r.options;
+  EXPECT_TRUE(o.headless);
+  EXPECT_TRUE(o.autoplay);
+  EXPECT_EQ(o.frames, 120);
+  EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
+  EXPECT_EQ(o.scene, "Map");
+  EXPECT_EQ(o.profile, "phone");
+  EXPECT_EQ(o.lang, "Russian");
+  EXPECT_EQ(o.prefs, "/tmp/p.sqlite");
+  EXPECT_EQ(o.log_channels, (std::vector<std::string>{"Audio", "SceneLoader"}));
+}
+
+TEST(Options, BadInputGivesOneClearLine) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--frames"}, "--frames needs a frame count"},
+      {{"--frames", "-3"}, "positive whole number, not '-3'"},
+      {{"--frames", "ten"}, "positive whole number, not 'ten'"},
+      {{"--frames", "0"}, "positive whole number"},
+      {{"--frames", "99999999999999999999999"}, "positive whole number"},
+      {{"--seconds", "nan"}, "positive number"},
+      {{"--seconds", "1e999"}, "positive number"},
+      {{"--profile", "tablet"}, "desktop or phone, not 'tablet'"},
+      {{"--log"}, "at least one channel"},
+      {{"--scene", "--headless"}, "--scene needs a scene name"},
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"stray"}, "unknown option 'stray'"},
+  };
+  for (const auto& [args, message] : cases) {
+    auto r = ParseOptions(args);
+    EXPECT_FALSE(r.options) << args[0];
+    EXPECT_NE(r.error.find(message), std::string::npos) << r.error;
+  }
+}
+
+}  // namespace
+}  // namespace app
