@@ -17,6 +17,7 @@ namespace {
 constexpr float kMinLength = 1e-6f;
 // Bounds the event walk when a tiny looping state meets a long frame.
 constexpr int kMaxCyclesPerUpdate = 64;
+constexpr float kSnap = 1e-4f;
 
 const char* TypeName(AnimatorParameterType t) {
   switch (t) {
@@ -68,8 +69,8 @@ void Animator::OnEnable() {
 void Animator::WarnOnce(std::string_view what, std::string_view name) const {
   std::string key = std::string(what) + ":" + std::string(name);
   if (!warned_.insert(key).second) return;
-  Log::Warning("Animator [" + name_ + "] has no " + std::string(what) + " \"" + std::string(name) +
-               "\"");
+  Log::Warning("Animator [" + gameObject().name() + "] has no " + std::string(what) + " \"" +
+               std::string(name) + "\"");
 }
 
 Animator::Value* Animator::FindValue(std::string_view name, AnimatorParameterType type) {
@@ -149,6 +150,10 @@ void Animator::Advance(float delta) {
   if (step < 0) step = 0;  // no playing backwards
   float from = time_;
   time_ += state_->length > kMinLength ? step / state_->length : (step > 0 ? 1.0f : 0.0f);
+  // Float drift would make a state that should have ended exactly at a frame
+  // (0.5 s in 0.1 s frames) end one frame late; whole passes snap.
+  float whole = std::round(time_);
+  if (std::fabs(time_ - whole) < kSnap && whole > from) time_ = whole;
   const AnimatorState* playing = state_;
   Ref<Animator> self(this);
   FireEvents(from, time_);

@@ -1,5 +1,8 @@
 #include "platform/render/camera.h"
 
+#include <algorithm>
+
+#include "platform/device/device.h"
 #include "platform/object/transform.h"
 #include "platform/render/instance_list.h"
 
@@ -31,15 +34,17 @@ std::vector<Camera*> Camera::allCameras() {
   return out;
 }
 
-void Camera::SetScreenSize(int width, int height) {
-  // A zero size (minimised window) would make every conversion divide by zero.
-  screen_width_ = width > 0 ? width : 1;
-  screen_height_ = height > 0 ? height : 1;
+int Camera::pixelWidth() const {
+  return std::max(Device::screenWidth(), 1);
+}
+
+int Camera::pixelHeight() const {
+  return std::max(Device::screenHeight(), 1);
 }
 
 float Camera::aspect() const {
   if (aspect_override_ > 0) return aspect_override_;
-  return static_cast<float>(screen_width_) / static_cast<float>(screen_height_);
+  return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
 }
 
 Rect Camera::worldRect() const {
@@ -65,11 +70,11 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
 }
 
 Vec3 Camera::ScreenToViewportPoint(Vec3 s) const {
-  return {s.x / static_cast<float>(screen_width_), s.y / static_cast<float>(screen_height_), s.z};
+  return {s.x / static_cast<float>(pixelWidth()), s.y / static_cast<float>(pixelHeight()), s.z};
 }
 
 Vec3 Camera::ViewportToScreenPoint(Vec3 v) const {
-  return {v.x * static_cast<float>(screen_width_), v.y * static_cast<float>(screen_height_), v.z};
+  return {v.x * static_cast<float>(pixelWidth()), v.y * static_cast<float>(pixelHeight()), v.z};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {

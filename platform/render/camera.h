@@ -7,9 +7,9 @@
 // run from (0, 0) to (1, 1) over the same screen; z of a screen or viewport
 // point is the distance in front of the camera (world z minus camera z).
 //
-// Screen size: the camera does not read the device; the boot wires the window
-// or device size in with `SetScreenSize` (default 1920 x 1080, the reference
-// screen), and a resize calls it again.
+// The screen is the device's (`Device::screenWidth()` / `screenHeight()`),
+// read at each use, so resizes and turns apply at once. A zero size (a
+// minimised window) counts as 1 pixel, so conversions never divide by zero.
 #pragma once
 
 #include <vector>
@@ -30,10 +30,6 @@ class Camera : public Component {
   // Active and enabled cameras in creation order.
   static std::vector<Camera*> allCameras();
 
-  static void SetScreenSize(int width, int height);
-  static int screenWidth() { return screen_width_; }
-  static int screenHeight() { return screen_height_; }
-
   float orthographicSize() const { return orthographic_size_; }
   void orthographicSize(float size) { orthographic_size_ = size; }
   bool orthographic() const { return true; }
@@ -49,8 +45,8 @@ class Camera : public Component {
   // The "main camera" mark.
   bool isMain() const { return is_main_; }
   void isMain(bool value) { is_main_ = value; }
-  int pixelWidth() const { return screen_width_; }
-  int pixelHeight() const { return screen_height_; }
+  int pixelWidth() const;
+  int pixelHeight() const;
 
   // The visible world rectangle.
   Rect worldRect() const;
@@ -65,9 +61,6 @@ class Camera : public Component {
   uint64_t sequence() const { return sequence_; }
 
  private:
-  static inline int screen_width_ = 1920;
-  static inline int screen_height_ = 1080;
-
   float orthographic_size_ = 5;
   float aspect_override_ = 0;
   Color background_ = Color::Hex(0x9FD8F5);
