@@ -1,0 +1,96 @@
+// The UI canvas toolkit, headless model (drawing is the render back end's).
+//
+// A canvas is the root of a tree of UI objects: every object carries a
+// `RectTransform` laid out inside its parent's rectangle, and the root
+// canvas's rectangle is the screen (`Device::screenWidth/Height`) divided by
+// its scale factor (`CanvasScaler`). World space of a screen-space canvas is
+// screen pixels, origin bottom-left, so UI geometry and pointer positions
+// compare directly.
+//
+// Folder contents:
+//   rect_transform   anchors, pivot, anchored position, size; world corners
+//   canvas           screen-space overlay canvases, sorting, draw order
+//   canvas_scaler    constant pixel size / scale with screen size
+//   canvas_group     alpha, interactable, blocksRaycasts down a subtree
+//   graphic, image, text                 what is drawn and what is hit
+//   selectable, button, toggle, toggle_group, slider, scroll_rect, input_field
+//   layout_group, grid_layout_group, layout_element, content_size_fitter,
+//   layout_utility, ui_layout            automatic layout, resolved per frame
+//   event_system, pointer_event_data, event_handlers   pointer dispatch
+// Depends on platform/object, platform/loop and platform/device (screen,
+// pointers, keys).
+//
+// Only the screen-space overlay mode exists; other render modes log one
+// warning and behave as overlays.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/base/math.h"
+#include "platform/object/component.h"
+
+namespace platform {
+
+class Graphic;
+
+enum class RenderMode : uint8_t { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+class Canvas : public Component {
+ public:
+  RenderMode renderMode() const { return render_mode_; }
+  void renderMode(RenderMode mode);
+  int sortingOrder() const { return sorting_order_; }
+  void sortingOrder(int order) { sorting_order_ = order; }
+  // A nested canvas sorts on its own only with overrideSorting.
+  bool overrideSorting() const { return override_sorting_; }
+  void overrideSorting(bool value) { override_sorting_ = value; }
+
+  // No enabled canvas above this one.
+  bool isRootCanvas() const;
+  Canvas& rootCanvas();
+  // The sorting order its graphics draw and hit with.
+  int effectiveSortingOrder() const;
+
+  // Canvas units to pixels: the root's scaler when it has one, else the
+  // value set here (default 1). Nested canvases use their root's.
+  float scaleFactor() const;
+  void scaleFactor(float value) { scale_factor_ = value > 1e-4f ? value : 1e-4f; }
+  Vec2 screenSize() const;
+  Rect pixelRect() const;
+  // The root rectangle's size in canvas units: screen / scaleFactor.
+  Vec2 canvasSize() const;
+
+  // Enabled canvases, in the order they were enabled.
+  static const std::vector<Canvas*>& active() { return active_; }
+
+  struct DrawEntry {
+    Graphic* graphic;
+    Canvas* canvas;  // the canvas whose sorting applies
+    int sortingOrder;
+  };
+  // Every active graphic under an active root canvas, back to front: by
+  // sorting order, then by sorting canvas (enable order of roots, nested
+  // override canvases after their parent's), then in hierarchy order (a later
+  // sibling draws over an earlier one, children over their parent).
+  static std::vector<DrawEntry> CollectGraphics();
+
+  void OnEnable() override;
+  void OnDisable() override;
+  // Root canvases resolve their layout once per frame.
+  void LateUpdate() override;
+
+ private:
+  RenderMode render_mode_ = RenderMode::ScreenSpaceOverlay;
+  int sorting_order_ = 0;
+  bool override_sorting_ = false;
+  float scale_factor_ = 1;
+  // Registry of enabled canvases; maintained by OnEnable/OnDisable only.
+  static inline std::vector<Canvas*> active_;
+};
+
+// Marks a canvas as hit by the event system; a canvas whose raycaster is
+// disabled takes no pointer events. A canvas without one is hit too.
+class GraphicRaycaster : public Component {};
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+// Sizes its own rectangle to its content's min or preferred size (see
+// LayoutUtility), per axis, keeping the anchors.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/object/component.h"
+
+namespace platform {
+
+class ContentSizeFitter final : public Component {
+ public:
+  enum class FitMode : uint8_t { Unconstrained, MinSize, PreferredSize };
+
+  FitMode horizontalFit() const { return fit_[0]; }
+  void horizontalFit(FitMode m) { fit_[0] = m; }
+  FitMode verticalFit() const { return fit_[1]; }
+  void verticalFit(FitMode m) { fit_[1] = m; }
+
+  // Run by the layout pass.
+  void SetLayout();
+
+ private:
+  FitMode fit_[2] = {FitMode::Unconstrained, FitMode::Unconstrained};
+};
+
+}  // namespace platform

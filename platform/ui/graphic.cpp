@@ -1,0 +1,33 @@
+#include "platform/ui/graphic.h"
+
+#include "platform/object/game_object.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/rect_transform.h"
+
+namespace platform {
+
+Color Graphic::effectiveColor() const {
+  Color c = color_;
+  c.a *= renderer_alpha_ * CanvasGroup::EffectiveAlpha(gameObject());
+  return c;
+}
+
+Canvas* Graphic::canvas() const {
+  for (Transform* t = &transform(); t; t = t->parent()) {
+    for (Canvas* c : t->gameObject().GetComponents<Canvas>()) {
+      if (c->isActiveAndEnabled()) return c;
+    }
+  }
+  return nullptr;
+}
+
+RectTransform& Graphic::rectTransform() const {
+  return RectTransform::Of(gameObject());
+}
+
+bool Graphic::Raycast(Vec2 screen) const {
+  return rectTransform().ContainsScreenPoint(screen);
+}
+
+}  // namespace platform
