@@ -59,7 +59,8 @@ class Input {
   // Pointers: the active ones in the order they went down, including those
   // that ended this frame.
   static int touchCount();
-  // Throws std::out_of_range outside 0 .. touchCount() - 1.
+  // Throws std::out_of_range outside 0 .. touchCount() - 1. References into
+  // the touches stay valid until the next BeginFrame.
   static const Touch& GetTouch(int index);
   static const std::vector<Touch>& touches();
   // The changes of this frame in the order they were applied: every touch that
