@@ -560,6 +560,10 @@ void TweenManager::KillRecord(uint32_t i, bool quietly) {
   Hot& h = hot_[i];
   if (!(h.flags & kAlive)) return;
   h.flags &= ~kAlive;
+  if (h.kind == Kind::Sequence) {
+    // Handles to nested tweens read as inactive at once; records go with the sequence's.
+    for (const auto& child : cold_[i]->sequence.children) KillRecord(child.index, true);
+  }
   if (quietly || silent_) return;
   // Freed by the next update, so the cold block outlives this call.
   const TweenCallback& cb = cold_[i]->on_kill;

@@ -262,7 +262,7 @@ Tween TweenManager::To(Getter&& getter, Setter&& setter, T end, float duration) 
   };
   c.set = [s = std::forward<Setter>(setter)](const float* in) {
     T v;
-    std::memcpy(&v, in, sizeof(T));
+    std::memcpy(static_cast<void*>(&v), in, sizeof(T));
     s(v);
   };
   std::memcpy(c.end, &end, sizeof(T));
