@@ -8,6 +8,8 @@
 // Transitions are checked in the order they were added, any-state ones first;
 // the first whose conditions all hold fires. Switching is immediate (no
 // cross-fade). A transition that tests a trigger consumes it when it fires.
+// Exit time applies to transitions from a named state only; an any-state
+// transition with no condition would fire every update, so give it one.
 //
 //   auto c = std::make_shared<AnimatorController>("Chest");
 //   c->AddTrigger("Open");
