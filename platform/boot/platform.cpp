@@ -33,7 +33,7 @@ Platform::Platform(PlatformOptions options) : options_(std::move(options)) {
   ui_events_ = std::make_unique<EventSystem>();
   touches_ = std::make_unique<ColliderTouchSystem>();
   touches_->SetPointerFilter(
-      [events = ui_events_.get()](int id) { return events->IsPointerOverGameObject(id); });
+      [events = ui_events_.get()](int id) { return !events->IsPointerOverGameObject(id); });
   routines_ = std::make_unique<RoutineScheduler>();
   tweens_ = std::make_unique<TweenManager>();
   render_ = std::make_unique<RenderSystem>(options_.renderer);

@@ -18,7 +18,7 @@ Transform& Component::transform() const {
 void Component::enabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
-  if (game_object_) game_object_->RefreshActive();
+  if (game_object_) game_object_->UpdateComponent(*this);
 }
 
 // The base hooks drop the component from their phase: only overriding

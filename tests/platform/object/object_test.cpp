@@ -219,3 +219,23 @@ TEST_F(ObjectTest, DontDestroyOnLoadSurvivesSceneLoads) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST_F(ObjectTest, DisablingAComponentRunsItsHooksAndStopsItsUpdates) {
+  GameObject& go = GameObject::Create("c");
+  auto& probe = go.AddComponent<Probe>(&journal);
+  engine.Step();
+  probe.enabled(false);
+  EXPECT_FALSE(probe.isActiveAndEnabled());
+  engine.Step();
+  probe.enabled(true);
+  engine.Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update",
+                                               "p.OnDisable", "p.OnEnable", "p.Update"}));
+  go.Validate();
+}
+
+}  // namespace
+}  // namespace platform
