@@ -19,7 +19,9 @@
 //   stopped, or its owner's object is deactivated or destroyed. Disabling
 //   only the owner component does not stop it. Deactivation is seen at once;
 //   a destroyed owner component (its object staying active) is dropped at its
-//   routine's next wake, or when queried.
+//   routine's next wake, or when queried. Deactivation is heard through a
+//   small `RoutineOwnerTracker` component the first routine adds to its
+//   owner's object; it shows in that object's component list.
 // - A routine cannot start on an object inactive in the hierarchy: the call
 //   logs an error and returns an empty handle.
 // - Order: routines waking in the same phase run in start order; a resumed

@@ -30,6 +30,8 @@ struct WaitForSecondsRealtime {
 };
 
 // A small value; copies share the nested enumerator or operation they hold.
+// Careful: one nested enumerator must not be waited on by two routines at
+// once (both would step it); yield it again only after it ended (and Reset).
 //
 // - next frame (default, nullptr, NextFrame): the next frame's routines phase;
 // - end of frame: this frame's end-of-frame phase (the next one when yielded
