@@ -278,18 +278,35 @@ void TweenManager::Write(uint32_t i, const float* v) {
 
 void TweenManager::Apply(uint32_t i, float e, float loop_offset) {
   Hot& h = hot_[i];
-  // The common cases first, without the generic write.
-  if (h.kind == Kind::FloatPtr) {
-    float x = h.from[0] + h.change[0] * (e + loop_offset);
-    if (h.flags & kSnapping) x = std::round(x);
-    *static_cast<float*>(h.target) = x;
-    return;
-  }
-  if (h.kind == Kind::LocalPosition && !(h.flags & kSnapping)) {
+  // The common cases first, straight to their target.
+  if (!(h.flags & kSnapping)) {
     const float f = e + loop_offset;
-    static_cast<Transform*>(h.target)->localPosition(
-        {h.from[0] + h.change[0] * f, h.from[1] + h.change[1] * f, h.from[2] + h.change[2] * f});
-    return;
+    auto lerp3 = [&h, f] {
+      return Vec3{h.from[0] + h.change[0] * f, h.from[1] + h.change[1] * f,
+                  h.from[2] + h.change[2] * f};
+    };
+    switch (h.kind) {
+      case Kind::FloatPtr:
+        *static_cast<float*>(h.target) = h.from[0] + h.change[0] * f;
+        return;
+      case Kind::Vec2Ptr:
+        *static_cast<Vec2*>(h.target) = {h.from[0] + h.change[0] * f, h.from[1] + h.change[1] * f};
+        return;
+      case Kind::Vec3Ptr:
+        *static_cast<Vec3*>(h.target) = lerp3();
+        return;
+      case Kind::LocalPosition:
+        static_cast<Transform*>(h.target)->localPosition(lerp3());
+        return;
+      case Kind::Position:
+        static_cast<Transform*>(h.target)->position(lerp3());
+        return;
+      case Kind::LocalScale:
+        static_cast<Transform*>(h.target)->localScale(lerp3());
+        return;
+      default:
+        break;
+    }
   }
   float v[4] = {h.from[0], h.from[1], h.from[2], h.from[3]};
   switch (h.kind) {
