@@ -150,7 +150,9 @@ void ScrollRect::NotifyIfMoved() {
 
 void ScrollRect::OnBeginDrag(const PointerEventData& data) {
   if (!isActiveAndEnabled() || !content_) return;
-  if (!view().ScreenPointToLocalPoint(data.position, &pointer_start_)) return;
+  // From the press, not from where the drag threshold was crossed: the
+  // content stays under the finger.
+  if (!view().ScreenPointToLocalPoint(data.pressPosition, &pointer_start_)) return;
   content_start_ = content_->anchoredPosition();
   prev_position_ = content_start_;
   velocity_ = {};
