@@ -157,12 +157,7 @@ TEST_F(EventSystemTest, DragSequenceStartsPastTheThreshold) {
 
 TEST_F(EventSystemTest, DragOfAParentCancelsTheChildsClick) {
   Canvas& canvas = MakeCanvas();
-  Image& list = MakeImage("list", canvas.gameObject(), {400, 400});
-  list.gameObject().AddComponent<Recorder>(&log);
-  Button& b = MakeButton(list.gameObject(), "entry");
-  (void)b;
-  // The recorder also handles down/click, so route the button under a parent
-  // that only drags: replace by a drag-only handler.
+  // A list that only drags, holding a button.
   struct DragOnly : Component, IBeginDragHandler, IDragHandler, IEndDragHandler {
     explicit DragOnly(std::vector<std::string>* l) : l_(l) {}
     void OnBeginDrag(const PointerEventData&) override { l_->push_back("begin"); }
@@ -170,8 +165,9 @@ TEST_F(EventSystemTest, DragOfAParentCancelsTheChildsClick) {
     void OnEndDrag(const PointerEventData&) override { l_->push_back("end"); }
     std::vector<std::string>* l_;
   };
-  DestroyImmediate(list.gameObject().GetComponent<Recorder>());
+  Image& list = MakeImage("list", canvas.gameObject(), {400, 400});
   list.gameObject().AddComponent<DragOnly>(&log);
+  MakeButton(list.gameObject(), "entry");
   Input::InjectPointerDown(1, {960, 540});
   engine.Step();
   Input::InjectPointerMove(1, {960, 600});
