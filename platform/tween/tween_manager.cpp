@@ -106,7 +106,7 @@ uint32_t TweenManager::Create(Kind kind, uint8_t dims, float duration) {
   h.duration = std::max(0.0f, duration);
   h.inv_duration = h.duration > 0 ? 1.0f / h.duration : 0.0f;
   h.flags = kAlive | kAutoKill;
-  pending_.push_back(i);
+  pending_.push_back({i, h.serial});
   return i;
 }
 
@@ -138,12 +138,11 @@ void TweenManager::Free(uint32_t i) {
   Cold& c = *cold_[i];
   if (hot_[i].kind == Kind::Sequence) {
     for (const auto& child : c.sequence.children) {
-      hot_[child.index].flags &= ~kAlive;
       Free(child.index);
     }
   }
   c.Reset();
-  hot_[i].flags = 0;
+  hot_[i].flags = kFreed;
   hot_[i].target = nullptr;
   free_.push_back(i);
 }
@@ -404,13 +403,13 @@ bool TweenManager::Fire(uint32_t i, uint32_t serial, TweenCallback Cold::*which)
 }
 
 void TweenManager::Update(float delta, float unscaled_delta) {
-  for (uint32_t i : pending_) {
-    const uint32_t f = hot_[i].flags;
-    if (f & kNested) continue;  // owned by a sequence now
-    if (f & kAlive) {
-      active_.push_back(i);
+  for (const Entry& e : pending_) {
+    const Hot& h = hot_[e.index];
+    if (h.serial != e.serial || (h.flags & (kNested | kFreed))) continue;
+    if (h.flags & kAlive) {
+      active_.push_back(e);
     } else {
-      Free(i);
+      Free(e.index);
     }
   }
   pending_.clear();
@@ -418,10 +417,11 @@ void TweenManager::Update(float delta, float unscaled_delta) {
   size_t kept = 0;
   const size_t count = active_.size();
   for (size_t r = 0; r < count; ++r) {
-    const uint32_t i = active_[r];
+    const Entry e = active_[r];
+    const uint32_t i = e.index;
     Hot& h = hot_[i];
     const uint32_t f = h.flags;
-    if (f & kNested) continue;
+    if (h.serial != e.serial || (f & (kNested | kFreed))) continue;
     if (!(f & kAlive)) {
       Free(i);
       continue;
@@ -437,7 +437,7 @@ void TweenManager::Update(float delta, float unscaled_delta) {
       }
     }
     if (hot_[i].flags & kAlive) {
-      active_[kept++] = i;
+      active_[kept++] = e;
     } else {
       Free(i);
     }
@@ -751,21 +751,20 @@ void TweenManager::AddToSequence(uint32_t seq, Tween tween, double time, bool jo
 // --- manager-wide control --------------------------------------------------
 
 namespace {
-template <class F>
-void ForTopLevel(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, F&& f) {
-  // A snapshot: callbacks may create or kill tweens meanwhile.
-  std::vector<uint32_t> all(a);
+// A snapshot of both lists: callbacks may create or kill tweens meanwhile.
+template <class EntryT, class F>
+void ForEachListed(const std::vector<EntryT>& a, const std::vector<EntryT>& b, F&& f) {
+  std::vector<EntryT> all(a);
   all.insert(all.end(), b.begin(), b.end());
-  for (uint32_t i : all) f(i);
+  for (const EntryT& e : all) f(e);
 }
 }  // namespace
 
 int TweenManager::KillAll(bool complete) {
   int n = 0;
-  ForTopLevel(active_, pending_, [&](uint32_t i) {
-    const Tween t = Handle(i);
-    if (!Resolve(t) || (hot_[i].flags & kNested)) return;
-    Tween(t).Kill(complete);
+  ForEachListed(active_, pending_, [&](const Entry& e) {
+    if (!TopLevel(e)) return;
+    Tween(e.index, e.serial).Kill(complete);
     ++n;
   });
   return n;
@@ -773,10 +772,9 @@ int TweenManager::KillAll(bool complete) {
 
 int TweenManager::Kill(const void* target, bool complete) {
   int n = 0;
-  ForTopLevel(active_, pending_, [&](uint32_t i) {
-    const Tween t = Handle(i);
-    if (!Resolve(t) || (hot_[i].flags & kNested) || cold_[i]->target_id != target) return;
-    Tween(t).Kill(complete);
+  ForEachListed(active_, pending_, [&](const Entry& e) {
+    if (!TopLevel(e) || cold_[e.index]->target_id != target) return;
+    Tween(e.index, e.serial).Kill(complete);
     ++n;
   });
   return n;
@@ -784,10 +782,9 @@ int TweenManager::Kill(const void* target, bool complete) {
 
 int TweenManager::KillId(int64_t id, bool complete) {
   int n = 0;
-  ForTopLevel(active_, pending_, [&](uint32_t i) {
-    const Tween t = Handle(i);
-    if (!Resolve(t) || (hot_[i].flags & kNested) || !cold_[i]->has_id || cold_[i]->id != id) return;
-    Tween(t).Kill(complete);
+  ForEachListed(active_, pending_, [&](const Entry& e) {
+    if (!TopLevel(e) || !cold_[e.index]->has_id || cold_[e.index]->id != id) return;
+    Tween(e.index, e.serial).Kill(complete);
     ++n;
   });
   return n;
@@ -796,10 +793,9 @@ int TweenManager::KillId(int64_t id, bool complete) {
 int TweenManager::PauseAll() {
   int n = 0;
   for (const auto* list : {&active_, &pending_}) {
-    for (uint32_t i : *list) {
-      Hot& h = hot_[i];
-      if ((h.flags & (kAlive | kNested | kPaused)) != kAlive) continue;
-      h.flags |= kPaused;
+    for (const Entry& e : *list) {
+      if (!TopLevel(e) || (hot_[e.index].flags & kPaused)) continue;
+      hot_[e.index].flags |= kPaused;
       ++n;
     }
   }
@@ -809,10 +805,9 @@ int TweenManager::PauseAll() {
 int TweenManager::PlayAll() {
   int n = 0;
   for (const auto* list : {&active_, &pending_}) {
-    for (uint32_t i : *list) {
-      Hot& h = hot_[i];
-      if ((h.flags & (kAlive | kNested | kPaused)) != (kAlive | kPaused)) continue;
-      h.flags &= ~kPaused;
+    for (const Entry& e : *list) {
+      if (!TopLevel(e) || !(hot_[e.index].flags & kPaused)) continue;
+      hot_[e.index].flags &= ~kPaused;
       ++n;
     }
   }
@@ -822,9 +817,9 @@ int TweenManager::PlayAll() {
 std::vector<Tween> TweenManager::PausedTweens() const {
   std::vector<Tween> out;
   for (const auto* list : {&active_, &pending_}) {
-    for (uint32_t i : *list) {
-      if ((hot_[i].flags & (kAlive | kNested | kPaused)) == (kAlive | kPaused))
-        out.push_back(Handle(i));
+    for (const Entry& e : *list) {
+      const Hot* h = TopLevel(e);
+      if (h && (h->flags & kPaused)) out.push_back(Tween(e.index, e.serial));
     }
   }
   return out;
@@ -833,8 +828,9 @@ std::vector<Tween> TweenManager::PausedTweens() const {
 int TweenManager::PlayingCount() const {
   int n = 0;
   for (const auto* list : {&active_, &pending_}) {
-    for (uint32_t i : *list) {
-      if ((hot_[i].flags & (kAlive | kNested | kPaused | kComplete)) == kAlive) ++n;
+    for (const Entry& e : *list) {
+      const Hot* h = TopLevel(e);
+      if (h && !(h->flags & (kPaused | kComplete))) ++n;
     }
   }
   return n;
@@ -843,18 +839,16 @@ int TweenManager::PlayingCount() const {
 int TweenManager::ActiveCount() const {
   int n = 0;
   for (const auto* list : {&active_, &pending_}) {
-    for (uint32_t i : *list) {
-      if ((hot_[i].flags & (kAlive | kNested)) == kAlive) ++n;
-    }
+    for (const Entry& e : *list) n += TopLevel(e) ? 1 : 0;
   }
   return n;
 }
 
 bool TweenManager::IsTweening(const void* target) const {
   for (const auto* list : {&active_, &pending_}) {
-    for (uint32_t i : *list) {
-      if ((hot_[i].flags & (kAlive | kNested | kPaused | kComplete)) == kAlive &&
-          cold_[i]->target_id == target)
+    for (const Entry& e : *list) {
+      const Hot* h = TopLevel(e);
+      if (h && !(h->flags & (kPaused | kComplete)) && cold_[e.index]->target_id == target)
         return true;
     }
   }

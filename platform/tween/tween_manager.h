@@ -141,9 +141,10 @@ class TweenManager {
     kSnapping = 1u << 7,
     kAutoKill = 1u << 8,
     kComplete = 1u << 9,
-    kHasStart = 1u << 10,  // From(value) fixed the start
-    kFast = 1u << 11,      // eligible for the update's straight path
-    kHasCallbacks = 1u << 12,
+    kHasStart = 1u << 10,      // From(value) fixed the start
+    kFast = 1u << 11,          // eligible for the update's straight path
+    kHasCallbacks = 1u << 12,  // has OnUpdate
+    kFreed = 1u << 13,
   };
 
   // The per-frame part of a record; keep it small.
@@ -245,8 +246,19 @@ class TweenManager {
   std::vector<Hot> hot_;
   std::vector<std::unique_ptr<Cold>> cold_;
   std::vector<uint32_t> free_;
-  std::vector<uint32_t> active_;   // top-level tweens in creation order
-  std::vector<uint32_t> pending_;  // created since the last update began
+  // List entries carry the serial they were made for: an entry whose record
+  // was freed, reused or nested since is skipped and dropped.
+  struct Entry {
+    uint32_t index;
+    uint32_t serial;
+  };
+  // A live top-level tween behind the entry, or null.
+  const Hot* TopLevel(const Entry& e) const {
+    const Hot& h = hot_[e.index];
+    return h.serial == e.serial && (h.flags & (kAlive | kNested | kFreed)) == kAlive ? &h : nullptr;
+  }
+  std::vector<Entry> active_;   // top-level tweens in creation order
+  std::vector<Entry> pending_;  // created since the last update began
   Engine::HandlerId handler_ = 0;
   bool silent_ = false;  // rewinds of sequence loops fire no callbacks
 };

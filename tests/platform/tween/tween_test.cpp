@@ -274,6 +274,21 @@ TEST_F(TweenTest, NestedTweensBelongToTheirSequence) {
   EXPECT_FALSE(child.IsActive());
 }
 
+TEST_F(TweenTest, SequenceKilledBeforeItsFirstFrameReleasesItsSlotsOnce) {
+  float a = 0, b = 0;
+  Sequence s = Tweens::Sequence();
+  s.Append(Tweens::To(&a, 1.0f, 1.0f)).Append(Tweens::To(&b, 1.0f, 1.0f));
+  s.Kill();
+  Frames(1);
+  // Reused slots must each carry exactly one new tween.
+  float v[4] = {};
+  for (float& x : v) Tweens::To(&x, 1.0f, 1.0f).SetEase(Ease::Linear);
+  Frames(30);
+  EXPECT_EQ(TweenManager::Get().ActiveCount(), 4);
+  for (float x : v) EXPECT_NEAR(x, 0.5f, kTol);
+  EXPECT_EQ(a, 0.0f);
+}
+
 // --- control -----------------------------------------------------------------
 
 TEST_F(TweenTest, KillWithAndWithoutCompletion) {
