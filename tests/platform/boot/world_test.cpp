@@ -15,6 +15,11 @@
 #include "platform/render/camera.h"
 #include "platform/routine/routine_scheduler.h"
 #include "platform/tween/tween_manager.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 
 namespace testing_support {
 namespace {
@@ -56,6 +61,40 @@ TEST(World, TapsAndDragsReachTheColliderThroughTheMainCamera) {
   EXPECT_EQ(target->down, 2);
   EXPECT_EQ(target->up, 2);
   EXPECT_GE(target->hold, 5);
+}
+
+TEST(World, APressOnUiDoesNotReachTheColliderBehindIt) {
+  World world;
+  world.RegisterScene("Room", [](Scene& scene) {
+    BuildRoom(scene);
+    GameObject& canvas = GameObject::Create("Canvas");
+    RectTransform::Of(canvas);
+    canvas.AddComponent<Canvas>();
+    canvas.AddComponent<CanvasScaler>();
+    GameObject& panel = GameObject::Create("Button", &canvas.transform());
+    RectTransform::Of(panel).sizeDelta({400, 400});
+    panel.AddComponent<Image>();
+    panel.AddComponent<Button>();
+  });
+  world.LoadScene("Room");
+  Scene& room = *world.scenes().activeScene();
+  auto* target = room.FindRoot("Target")->GetComponent<TouchCounter>();
+  auto* button =
+      room.FindRoot("Canvas")->transform().Find("Button")->gameObject().GetComponent<Button>();
+  int clicks = 0;
+  button->onClick += [&] { ++clicks; };
+
+  // The collider at the screen centre is covered by the button.
+  target->transform().localPosition({0, 0, 0});
+  world.TapScreen({960, 540});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(target->down, 0);
+
+  world.TapWorld({6, -3, 0});  // outside the button: nothing
+  target->transform().localPosition({6, -3, 0});
+  world.TapWorld({6, -3, 0});
+  EXPECT_EQ(target->down, 1);
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST(World, KeysScreenAndDeviceSettings) {
