@@ -1,5 +1,6 @@
 #include "platform/boot/platform.h"
 
+#include "platform/base/random.h"
 #include "platform/device/device.h"
 #include "platform/device/input.h"
 #include "platform/log/log.h"
@@ -15,6 +16,7 @@
 namespace platform {
 
 Platform::Platform(PlatformOptions options) : options_(std::move(options)) {
+  Random::InitState(options_.seed);
   Device::Reset(options_.profile);
   Device::SetScreenSize(options_.screen_width, options_.screen_height);
   Resources::Reset();

@@ -7,6 +7,7 @@
 // the scenes are torn down by the engine, and saves the preferences.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,8 @@ struct PlatformOptions {
   IRenderer* renderer = nullptr;
   int screen_width = 1920;
   int screen_height = 1080;
+  // Seed of the engine's random numbers: the same seed gives the same run.
+  uint64_t seed = 1;
 };
 
 class Platform {
