@@ -38,6 +38,7 @@ int Run(const Options& options) {
   platform::PlatformOptions po;
   po.profile = options.profile == "phone" ? platform::Profile::Phone : platform::Profile::Desktop;
   po.prefs_path = options.prefs;
+  po.resources_dir = BRUMO_RESOURCES_DIR;
   platform::Platform boot(po);
   if (!options.lang.empty()) platform::Device::SetSystemLanguage(options.lang);
 
@@ -49,7 +50,7 @@ int Run(const Options& options) {
     std::fprintf(stderr, "brumo: scene '%s' is not in the build\n", first.c_str());
     return 2;
   }
-  scenes.LoadScene(first);
+  boot.StartFirstScene(first);
 
   const double limit = options.seconds  ? *options.seconds
                        : options.frames ? 0.0

@@ -1,6 +1,7 @@
 #include "platform/boot/platform.h"
 
 #include "platform/base/random.h"
+#include "platform/boot/startup_hooks.h"
 #include "platform/device/device.h"
 #include "platform/device/input.h"
 #include "platform/log/log.h"
@@ -40,6 +41,22 @@ Platform::Platform(PlatformOptions options) : options_(std::move(options)) {
   tweens_ = std::make_unique<TweenManager>();
   render_ = std::make_unique<RenderSystem>(options_.renderer);
   Device::SetQuitHandler([engine = engine_.get()] { engine->Quit(); });
+}
+
+bool Platform::StartFirstScene(const std::string& name) {
+  SceneManager& scenes = engine_->scenes();
+  if (scenes.GetBuildIndexByName(name) < 0) {
+    Log::Error("Scene '" + name + "' couldn't be loaded because it is not in the build");
+    return false;
+  }
+  StartupHooks::RunBefore();
+  auto once = std::make_shared<bool>(false);
+  scenes.sceneLoaded += [once](Scene&, LoadSceneMode) {
+    if (*once) return;
+    *once = true;
+    StartupHooks::RunAfter();
+  };
+  return scenes.LoadScene(name);
 }
 
 Platform::~Platform() {

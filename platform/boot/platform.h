@@ -48,6 +48,10 @@ class Platform {
   Platform& operator=(const Platform&) = delete;
 
   Engine& engine() { return *engine_; }
+  // Runs the start-up calls around the first scene (see startup_hooks.h) and
+  // loads it; it is active at the end of the current frame. False when the
+  // scene is not in the build.
+  bool StartFirstScene(const std::string& name);
   const PlatformOptions& options() const { return options_; }
 
  private:
