@@ -39,11 +39,18 @@ void Report(benchmark::State& state) {
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// Google Benchmark calls a benchmark several times; `done` keeps the count to
+// the first call.
 template <class Frame>
-void CountInstructions(Frame&& frame) {
-  if (!RUNNING_ON_VALGRIND) return;
+void CountInstructions(bool& done, Frame&& frame) {
+  if (!RUNNING_ON_VALGRIND || done) return;
+  done = true;
+  // Collection is toggled as well, so the count is right with
+  // --collect-atstart=no alone or with --instr-atstart=no.
   CALLGRIND_START_INSTRUMENTATION;
+  CALLGRIND_TOGGLE_COLLECT;
   for (int i = 0; i < kCountedFrames; ++i) frame();
+  CALLGRIND_TOGGLE_COLLECT;
   CALLGRIND_STOP_INSTRUMENTATION;
 }
 
@@ -58,7 +65,8 @@ void BM_Ours_TransformPositionFrame(benchmark::State& state) {
     MoveTo(t, {static_cast<float>(i), 1, 0}, kDuration);
   }
   engine.Step();  // tweens start: start values taken
-  CountInstructions([&] { engine.Step(); });
+  static bool counted = false;
+  CountInstructions(counted, [&] { engine.Step(); });
   for (auto _ : state) engine.Step();
   Report(state);
 }
@@ -73,7 +81,8 @@ void BM_Ours_TransformLocalPositionFrame(benchmark::State& state) {
     MoveLocalTo(t, {static_cast<float>(i), 1, 0}, kDuration);
   }
   engine.Step();
-  CountInstructions([&] { engine.Step(); });
+  static bool counted = false;
+  CountInstructions(counted, [&] { engine.Step(); });
   for (auto _ : state) engine.Step();
   Report(state);
 }
@@ -86,7 +95,8 @@ void BM_Ours_FloatUpdate(benchmark::State& state) {
   std::vector<float> values(kTweens);
   for (int i = 0; i < kTweens; ++i) tweens.To(&values[i], 1.0f + i, kDuration);
   tweens.Update(kDelta, kDelta);
-  CountInstructions([&] { tweens.Update(kDelta, kDelta); });
+  static bool counted = false;
+  CountInstructions(counted, [&] { tweens.Update(kDelta, kDelta); });
   for (auto _ : state) {
     tweens.Update(kDelta, kDelta);
     benchmark::DoNotOptimize(values.data());
@@ -102,7 +112,8 @@ void BM_Ours_Vec2Update(benchmark::State& state) {
   std::vector<Vec2> values(kTweens);
   for (int i = 0; i < kTweens; ++i) tweens.To(&values[i], Vec2{1.0f + i, 2.0f}, kDuration);
   tweens.Update(kDelta, kDelta);
-  CountInstructions([&] { tweens.Update(kDelta, kDelta); });
+  static bool counted = false;
+  CountInstructions(counted, [&] { tweens.Update(kDelta, kDelta); });
   for (auto _ : state) {
     tweens.Update(kDelta, kDelta);
     benchmark::DoNotOptimize(values.data());
@@ -130,7 +141,8 @@ void BM_Tweeny_FloatStep(benchmark::State& state) {
   auto frame = [&] {
     for (int i = 0; i < kTweens; ++i) values[i] = peers[i].step(kPeerStepMs);
   };
-  CountInstructions(frame);
+  static bool counted = false;
+  CountInstructions(counted, frame);
   for (auto _ : state) {
     frame();
     benchmark::DoNotOptimize(values.data());
@@ -156,7 +168,8 @@ void BM_Tweeny_PointStep(benchmark::State& state) {
       values[i] = {std::get<0>(v), std::get<1>(v)};
     }
   };
-  CountInstructions(frame);
+  static bool counted = false;
+  CountInstructions(counted, frame);
   for (auto _ : state) {
     frame();
     benchmark::DoNotOptimize(values.data());

@@ -275,38 +275,40 @@ void TweenManager::Write(uint32_t i, const float* v) {
   }
 }
 
+// The common kinds, straight to their target; false for the others. Kept
+// inline in the update loop (the straight path of nearly every tween).
+[[gnu::always_inline]] inline bool TweenManager::WriteDirect(Hot& h, float f) {
+  auto lerp3 = [&h, f] {
+    return Vec3{h.from[0] + h.change[0] * f, h.from[1] + h.change[1] * f,
+                h.from[2] + h.change[2] * f};
+  };
+  switch (h.kind) {
+    case Kind::FloatPtr:
+      *static_cast<float*>(h.target) = h.from[0] + h.change[0] * f;
+      return true;
+    case Kind::Vec2Ptr:
+      *static_cast<Vec2*>(h.target) = {h.from[0] + h.change[0] * f, h.from[1] + h.change[1] * f};
+      return true;
+    case Kind::Vec3Ptr:
+      *static_cast<Vec3*>(h.target) = lerp3();
+      return true;
+    case Kind::LocalPosition:
+      static_cast<Transform*>(h.target)->localPosition(lerp3());
+      return true;
+    case Kind::Position:
+      static_cast<Transform*>(h.target)->position(lerp3());
+      return true;
+    case Kind::LocalScale:
+      static_cast<Transform*>(h.target)->localScale(lerp3());
+      return true;
+    default:
+      return false;
+  }
+}
+
 void TweenManager::Apply(uint32_t i, float e, float loop_offset) {
   Hot& h = hot_[i];
-  // The common cases first, straight to their target.
-  if (!(h.flags & kSnapping)) {
-    const float f = e + loop_offset;
-    auto lerp3 = [&h, f] {
-      return Vec3{h.from[0] + h.change[0] * f, h.from[1] + h.change[1] * f,
-                  h.from[2] + h.change[2] * f};
-    };
-    switch (h.kind) {
-      case Kind::FloatPtr:
-        *static_cast<float*>(h.target) = h.from[0] + h.change[0] * f;
-        return;
-      case Kind::Vec2Ptr:
-        *static_cast<Vec2*>(h.target) = {h.from[0] + h.change[0] * f, h.from[1] + h.change[1] * f};
-        return;
-      case Kind::Vec3Ptr:
-        *static_cast<Vec3*>(h.target) = lerp3();
-        return;
-      case Kind::LocalPosition:
-        static_cast<Transform*>(h.target)->localPosition(lerp3());
-        return;
-      case Kind::Position:
-        static_cast<Transform*>(h.target)->position(lerp3());
-        return;
-      case Kind::LocalScale:
-        static_cast<Transform*>(h.target)->localScale(lerp3());
-        return;
-      default:
-        break;
-    }
-  }
+  if (!(h.flags & kSnapping) && WriteDirect(h, e + loop_offset)) return;
   float v[4] = {h.from[0], h.from[1], h.from[2], h.from[3]};
   switch (h.kind) {
     case Kind::PunchPosition:
@@ -431,7 +433,8 @@ void TweenManager::Update(float delta, float unscaled_delta) {
       if ((f & kFast) && p >= h.delay && p < h.delay + h.duration &&
           (h.owner_slot == 0 || HandleTable::Alive(h.owner_slot, h.owner_generation))) {
         h.position = p;
-        Apply(i, EvaluateEase(h.ease, static_cast<float>((p - h.delay) * h.inv_duration)), 0.0f);
+        const float e = EvaluateEase(h.ease, static_cast<float>((p - h.delay) * h.inv_duration));
+        if ((f & kSnapping) || !WriteDirect(h, e)) Apply(i, e, 0.0f);
       } else {
         Seek(i, p);
       }

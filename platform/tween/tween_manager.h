@@ -225,6 +225,7 @@ class TweenManager {
   bool Render(uint32_t i, int loop, double local, int prev_loop, double prev_local, bool fresh);
   bool SeekChildren(uint32_t i, double from, double to);
   void Apply(uint32_t i, float eased, float loop_offset);
+  static bool WriteDirect(Hot& h, float f);
   void Read(uint32_t i, float* out) const;
   void Write(uint32_t i, const float* v);
   void Startup(uint32_t i);
