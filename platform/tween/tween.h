@@ -24,6 +24,7 @@ enum class LoopType : uint8_t { Restart, Yoyo, Incremental };
 // values are animated, so 0 -> 720 turns twice.
 enum class RotateMode : uint8_t { Fast, FastBeyond360 };
 
+// Any callable; a `Delegate<void()>` converts and keeps following its target.
 using TweenCallback = std::function<void()>;
 
 class Tween {

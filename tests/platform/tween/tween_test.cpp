@@ -7,6 +7,7 @@
 
 #include "platform/loop/engine.h"
 #include "platform/loop/time.h"
+#include "platform/object/delegate.h"
 #include "platform/object/game_object.h"
 #include "platform/tween/tweens.h"
 
@@ -609,6 +610,46 @@ TEST_F(TweenTest, DestroyedTargetKillsItsTweensQuietly) {
   EXPECT_EQ(completes, 0);
   EXPECT_EQ(kills, 0);
   EXPECT_FALSE(s.IsActive());  // finished without touching the dead transform
+}
+
+struct Listener : Component {
+  void Done() { ++done; }
+  int done = 0;
+};
+
+TEST_F(TweenTest, DelegateCallbacksFollowTheirTarget) {
+  GameObject& go = GameObject::Create("listener");
+  Listener& l = go.AddComponent<Listener>();
+  Tweens::DelayedCall(0.1f, Bind<void()>(&l, &Listener::Done));
+  Frames(10);
+  EXPECT_EQ(l.done, 1);
+  Tweens::DelayedCall(0.1f, Bind<void()>(&l, &Listener::Done));
+  Destroy(&go);
+  Frames(10);  // the bound component is gone: the delegate calls nothing
+  SUCCEED();
+}
+
+// How other modules add a shortcut: a generic tween with a target and an owner.
+TEST_F(TweenTest, GenericShortcutWithTargetAndOwner) {
+  struct Sprite : Component {
+    float alpha = 1;
+  };
+  GameObject& go = GameObject::Create("sprite");
+  Sprite& sprite = go.AddComponent<Sprite>();
+  auto fade = [](Sprite& s, float end, float duration) {
+    return Tweens::To([&s] { return s.alpha; }, [&s](float a) { s.alpha = a; }, end, duration)
+        .SetTarget(&s)
+        .SetOwner(Ref<Object>(&s));
+  };
+  fade(sprite, 0.0f, 1.0f).SetEase(Ease::Linear);
+  Frames(30);
+  EXPECT_NEAR(sprite.alpha, 0.5f, kTol);
+  EXPECT_EQ(Tweens::Kill(&sprite, true), 1);
+  EXPECT_EQ(sprite.alpha, 0.0f);
+  Tween again = fade(sprite, 1.0f, 1.0f);
+  Destroy(&go);
+  Frames(2);  // the setter would write into a destroyed component
+  EXPECT_FALSE(again.IsActive());
 }
 
 }  // namespace
