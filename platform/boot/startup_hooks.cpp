@@ -23,11 +23,7 @@ void StartupHooks::Run(std::vector<Entry>& list) {
   // A copy: a call may register further calls (they run at the next start).
   const std::vector<Entry> calls = list;
   for (const Entry& e : calls) {
-    try {
-      e.call();
-    } catch (const std::exception& ex) {
-      Log::Exception(ex, "Start-up call " + e.name);
-    }
+    Guarded("Start-up call " + e.name, e.call);
   }
 }
 

@@ -48,4 +48,20 @@ class Log {
 // The readable name of a type (`platform::Foo`), for exception lines.
 std::string DemangledTypeName(const std::type_info& type);
 
+// Runs `f`; an exception it throws is logged with `context` and swallowed.
+// Dispatch loops (hooks, handlers, callbacks) use it so that one failing
+// callee never stops the others. Returns whether `f` completed.
+template <class F>
+bool Guarded(std::string_view context, F&& f) {
+  try {
+    f();
+    return true;
+  } catch (const std::exception& e) {
+    Log::Exception(e, context);
+  } catch (...) {
+    Log::Error(std::string(context) + " threw a non-standard exception");
+  }
+  return false;
+}
+
 }  // namespace platform

@@ -50,11 +50,7 @@ void Engine::RunHandlers(FramePhase phase) {
   // By index: a handler may add handlers (they run from the next frame).
   const size_t count = list.size();
   for (size_t i = 0; i < count && i < list.size(); ++i) {
-    try {
-      list[i].handler();
-    } catch (const std::exception& e) {
-      Log::Exception(e, "Frame handler");
-    }
+    Guarded("Frame handler", list[i].handler);
   }
 }
 

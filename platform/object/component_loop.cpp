@@ -7,21 +7,6 @@
 #include "platform/object/game_object.h"
 
 namespace platform {
-namespace {
-
-template <class F>
-void Guarded(const char* hook, F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    Log::Exception(e, hook);
-  } catch (...) {
-    Log::Error(std::string(hook) + " threw a non-standard exception");
-  }
-}
-
-}  // namespace
-
 void ComponentLoop::OnLive(Component& c) {
   if (!c.started_) {
     if (!c.start_pending_) {

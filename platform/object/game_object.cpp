@@ -13,17 +13,6 @@
 namespace platform {
 namespace {
 
-template <class F>
-void Guarded(const char* hook, F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    Log::Exception(e, hook);
-  } catch (...) {
-    Log::Error(std::string(hook) + " threw a non-standard exception");
-  }
-}
-
 ComponentLoop& Loop() {
   return Engine::Get().components();
 }

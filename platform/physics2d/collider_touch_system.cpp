@@ -65,7 +65,7 @@ void ColliderTouchSystem::Call(GameObject& target, Hook hook) {
   for (const Ref<Component>& ref : receivers) {
     Component* c = ref.get();
     if (!c || !c->isActiveAndEnabled()) continue;
-    try {
+    Guarded("Touch hook", [c, hook] {
       switch (hook) {
         case Hook::Down:
           c->OnTouchDown();
@@ -77,9 +77,7 @@ void ColliderTouchSystem::Call(GameObject& target, Hook hook) {
           c->OnTouchUp();
           break;
       }
-    } catch (const std::exception& e) {
-      Log::Exception(e, "Touch hook");
-    }
+    });
   }
 }
 

@@ -170,11 +170,7 @@ void Animator::FireEvents(float from, float to) {
   const bool include_from = fresh_;
   auto fire = [&](const AnimationEvent& e) {
     if (!e.callback) return;
-    try {
-      e.callback(*this);
-    } catch (const std::exception& ex) {
-      Log::Exception(ex, "Animation event " + e.functionName);
-    }
+    Guarded("Animation event " + e.functionName, [&] { e.callback(*this); });
   };
   auto passed = [&](float at) { return (include_from ? at >= from : at > from) && at <= to; };
   if (!state->loop) {

@@ -346,15 +346,8 @@ void RoutineScheduler::Advance(uint32_t slot) {
     // across it. The enumerator itself stays put (the stack is not destroyed
     // while stepping).
     IEnumerator* top = tasks_[slot].stack.back().get();
-    bool more;
-    try {
-      more = top->MoveNext();
-    } catch (const std::exception& e) {
-      Log::Exception(e, "Routine");
-      End(slot, false);
-      return;
-    } catch (...) {
-      Log::Error("Routine: unknown exception");
+    bool more = false;
+    if (!Guarded("Routine", [&] { more = top->MoveNext(); })) {
       End(slot, false);
       return;
     }
@@ -381,10 +374,7 @@ void RoutineScheduler::Advance(uint32_t slot) {
       continue;
     }
     Wait wait;
-    try {
-      wait = top->Current();
-    } catch (const std::exception& e) {
-      Log::Exception(e, "Routine");
+    if (!Guarded("Routine", [&] { wait = top->Current(); })) {
       End(slot, false);
       return;
     }

@@ -206,11 +206,7 @@ void SceneManager::Activate(Pending& p) {
   Scene& scene = *loaded_.back();
   scene.building_ = true;
   building_ = &scene;
-  try {
-    if (entry.builder) entry.builder(scene);
-  } catch (const std::exception& e) {
-    Log::Exception(e, "Scene '" + entry.name + "' builder");
-  }
+  if (entry.builder) Guarded("Scene '" + entry.name + "' builder", [&] { entry.builder(scene); });
   building_ = nullptr;
   scene.building_ = false;
   scene.loaded_ = true;

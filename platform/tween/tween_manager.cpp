@@ -394,13 +394,7 @@ bool TweenManager::Fire(uint32_t i, uint32_t serial, TweenCallback Cold::*which)
   // The cold block is heap-stable: the callback may create tweens (growing
   // the record vectors) or kill this one while it runs.
   const TweenCallback& cb = cold_[i].get()->*which;
-  if (cb) {
-    try {
-      cb();
-    } catch (const std::exception& e) {
-      Log::Exception(e, "Tween callback");
-    }
-  }
+  if (cb) Guarded("Tween callback", cb);
   return Alive(i, serial);
 }
 
@@ -549,11 +543,7 @@ bool TweenManager::SeekChildren(uint32_t i, double from, double to) {
     for (size_t n = 0; n < seq.calls.size(); ++n) {
       const double time = seq.calls[n].time;
       if (silent_ || time <= from || time > to) continue;
-      try {
-        if (seq.calls[n].callback) seq.calls[n].callback();
-      } catch (const std::exception& e) {
-        Log::Exception(e, "Tween callback");
-      }
+      if (seq.calls[n].callback) Guarded("Tween callback", seq.calls[n].callback);
       if (!Alive(i, serial)) return false;
     }
     return true;
@@ -587,13 +577,7 @@ void TweenManager::KillRecord(uint32_t i, bool quietly) {
   if (quietly || silent_) return;
   // Freed by the next update, so the cold block outlives this call.
   const TweenCallback& cb = cold_[i]->on_kill;
-  if (cb) {
-    try {
-      cb();
-    } catch (const std::exception& e) {
-      Log::Exception(e, "Tween callback");
-    }
-  }
+  if (cb) Guarded("Tween callback", cb);
 }
 
 void TweenManager::CompleteRecord(uint32_t i) {
