@@ -1,5 +1,6 @@
 #include "platform/boot/platform.h"
 
+#include "platform/audio/audio_system.h"
 #include "platform/base/random.h"
 #include "platform/boot/startup_hooks.h"
 #include "platform/device/device.h"
@@ -39,6 +40,7 @@ Platform::Platform(PlatformOptions options) : options_(std::move(options)) {
       [events = ui_events_.get()](int id) { return !events->IsPointerOverGameObject(id); });
   routines_ = std::make_unique<RoutineScheduler>();
   tweens_ = std::make_unique<TweenManager>();
+  audio_ = std::make_unique<AudioSystem>(options_.audio_device);
   render_ = std::make_unique<RenderSystem>(options_.renderer);
   Device::SetQuitHandler([engine = engine_.get()] { engine->Quit(); });
 }
@@ -65,6 +67,7 @@ Platform::~Platform() {
   engine_->scenes().UnloadEverything();
   engine_->components().FlushDestroys();
   render_.reset();
+  audio_.reset();
   tweens_.reset();
   routines_.reset();
   touches_.reset();

@@ -20,6 +20,7 @@ class EventSystem;
 class ColliderTouchSystem;
 class RoutineScheduler;
 class TweenManager;
+class AudioSystem;
 class RenderSystem;
 class IRenderer;
 
@@ -38,6 +39,8 @@ struct PlatformOptions {
   int screen_height = 1080;
   // Seed of the engine's random numbers: the same seed gives the same run.
   uint64_t seed = 1;
+  // Audio output on a real device; false: the null (headless) back end.
+  bool audio_device = false;
 };
 
 class Platform {
@@ -61,6 +64,7 @@ class Platform {
   std::unique_ptr<ColliderTouchSystem> touches_;
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<TweenManager> tweens_;
+  std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<RenderSystem> render_;
 };
 

@@ -1,0 +1,78 @@
+// Audio: clips (audio_clip.h), sources (audio_source.h), the listener
+// (audio_listener.h), and this system, which owns the output back end and
+// the voice slots of the playing sources.
+//
+// One live instance (`Get()`); the boot creates it after the tween manager.
+// Its constructor installs the clip loader with Resources, resets the
+// listener, and registers a FramePhase::Render handler: once per frame,
+// after every script, routine, tween and late update of the frame ran, the
+// back end advances (null: by the frame's unscaled delta) and the positions
+// of the playing sources are read back. So a sound started anywhere in
+// frame N has moved by frame N's delta when frame N+1 begins, and a
+// non-looping clip that ended is seen stopped by everything in frame N+1.
+//
+// Back ends: with `output_device` false, the null back end (deterministic,
+// for headless runs and tests); with true, an SDL2 device, or, when there is
+// no device, the null back end and one warning line. A device lost at run
+// time moves the playing sources to the null back end, with one warning.
+//
+// Depends on platform/loop, platform/object, platform/resources, platform/log.
+// Main thread only; only the SDL back end talks to another thread.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/audio/audio_backend.h"
+#include "platform/loop/engine.h"
+
+namespace platform {
+
+class AudioSource;
+
+class AudioSystem {
+ public:
+  static constexpr int kMaxVoices = 1024;
+
+  explicit AudioSystem(bool output_device = false);
+  // Playing sources lose their voices (they read as stopped).
+  ~AudioSystem();
+  AudioSystem(const AudioSystem&) = delete;
+  AudioSystem& operator=(const AudioSystem&) = delete;
+
+  static AudioSystem& Get();
+  static AudioSystem* Current() { return current_; }
+
+  IAudioBackend& backend() const { return *backend_; }
+  // Replaces the back end; sources that play carry on in the new one from
+  // where they were.
+  void backend(std::unique_ptr<IAudioBackend> backend);
+  // Sources with a voice (playing or paused).
+  int voices() const { return static_cast<int>(playing_.size()); }
+
+  // One frame of audio: the frame handler calls it with the unscaled delta.
+  void Sync(double unscaled_delta);
+
+ private:
+  friend class AudioSource;
+  friend class AudioListener;
+
+  bool StartVoice(AudioSource& source);
+  void UpdateVoice(AudioSource& source);
+  void SeekVoice(AudioSource& source);
+  void ReleaseVoice(AudioSource& source);
+  void ListenerChanged();
+
+  static inline AudioSystem* current_ = nullptr;
+  std::unique_ptr<IAudioBackend> backend_;
+  std::vector<AudioSource*> by_slot_;
+  std::vector<uint32_t> free_;  // free slots, lowest last
+  std::vector<AudioSource*> playing_;
+  uint32_t next_serial_ = 1;
+  bool warned_full_ = false;
+  Engine* engine_ = nullptr;
+  Engine::HandlerId handler_ = 0;
+};
+
+}  // namespace platform

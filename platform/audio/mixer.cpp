@@ -1,0 +1,229 @@
+#include "platform/audio/mixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/audio/audio_clip.h"
+
+namespace platform {
+
+namespace {
+
+// A position this close below the end counts as the end: frame deltas are
+// floats, and a clip must not spill one frame late because 30 * (1/60) fell
+// a hair short of 0.5.
+constexpr double kEndTolerance = 1e-3;
+
+float Clamp01(float v) {
+  return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
+
+}  // namespace
+
+Mixer::Mixer(int output_rate, int output_channels, int max_voices)
+    : rate_(std::max(output_rate, 1)),
+      channels_(std::clamp(output_channels, 1, 2)),
+      voices_(static_cast<size_t>(std::max(max_voices, 1))) {
+  active_.reserve(voices_.size());
+}
+
+void Mixer::Start(uint32_t slot, uint32_t serial, const AudioClip* clip, const VoiceParams& params,
+                  double position) {
+  if (slot >= voices_.size()) return;
+  Voice& v = voices_[slot];
+  v.params = params;
+  v.state.serial = serial;
+  v.state.ended = false;
+  if (!clip || clip->samples() == 0) {
+    // Nothing to play: it is over at once, as an empty clip would be.
+    v.data = nullptr;
+    v.frames = 0;
+    v.state.position = 0;
+    if (v.active_index >= 0) Deactivate(v, true);
+    v.state.ended = true;
+    return;
+  }
+  v.data = clip->data().data();
+  v.frames = static_cast<uint32_t>(clip->samples());
+  v.channels = static_cast<uint32_t>(clip->channels());
+  v.rate = clip->frequency();
+  v.state.position = std::clamp(position, 0.0, static_cast<double>(v.frames) - 1e-9);
+  if (v.active_index < 0) {
+    v.active_index = static_cast<int32_t>(active_.size());
+    active_.push_back(slot);  // within the reserve: no allocation
+  }
+  v.state.active = true;
+}
+
+void Mixer::Update(uint32_t slot, const VoiceParams& params) {
+  if (slot < voices_.size()) voices_[slot].params = params;
+}
+
+void Mixer::Seek(uint32_t slot, double position) {
+  if (slot >= voices_.size()) return;
+  Voice& v = voices_[slot];
+  if (v.frames == 0) return;
+  v.state.position = std::clamp(position, 0.0, static_cast<double>(v.frames) - 1e-9);
+}
+
+void Mixer::Stop(uint32_t slot) {
+  if (slot >= voices_.size()) return;
+  Voice& v = voices_[slot];
+  if (v.active_index >= 0) Deactivate(v, false);
+  v.state.position = 0;
+}
+
+void Mixer::Listener(float volume, bool paused) {
+  master_ = Clamp01(volume);
+  listener_paused_ = paused;
+}
+
+void Mixer::Deactivate(Voice& v, bool ended) {
+  const auto index = static_cast<size_t>(v.active_index);
+  const uint32_t last = active_.back();
+  active_[index] = last;
+  voices_[last].active_index = static_cast<int32_t>(index);
+  active_.pop_back();
+  v.active_index = -1;
+  v.state.active = false;
+  v.state.ended = ended;
+  if (ended) v.state.position = 0;
+}
+
+bool Mixer::Move(Voice& v, double delta) {
+  const double n = v.frames;
+  double pos = v.state.position + delta;
+  if (pos >= n - kEndTolerance) {
+    if (!v.params.loop) return false;
+    pos = std::fmod(pos, n);
+    if (pos >= n - kEndTolerance) pos = 0;
+  }
+  v.state.position = pos;
+  return true;
+}
+
+void Mixer::Advance(double seconds) {
+  if (seconds <= 0) return;
+  for (size_t k = 0; k < active_.size();) {
+    Voice& v = voices_[active_[k]];
+    if (Frozen(v) || Move(v, seconds * std::fabs(v.params.pitch) * v.rate)) {
+      ++k;
+    } else {
+      Deactivate(v, true);  // the last active voice moved into k
+    }
+  }
+}
+
+// Stereo output from a mono or stereo source: the common case, kept tight.
+template <int SourceChannels>
+bool Mixer::MixStereo(Voice& v, float* out, int frames, double step, float gain) {
+  const float* d = v.data;
+  const uint32_t n = v.frames;
+  const bool loop = v.params.loop;
+  const double end = n - kEndTolerance;
+  double pos = v.state.position;
+  for (int f = 0; f < frames; ++f) {
+    const auto i = static_cast<uint32_t>(pos);
+    const float t = static_cast<float>(pos - i);
+    uint32_t j = i + 1;
+    if (j >= n) j = loop ? 0 : i;
+    if constexpr (SourceChannels == 1) {
+      const float s = (d[i] + (d[j] - d[i]) * t) * gain;
+      out[2 * f] += s;
+      out[2 * f + 1] += s;
+    } else {
+      const float* a = d + 2 * i;
+      const float* b = d + 2 * j;
+      out[2 * f] += (a[0] + (b[0] - a[0]) * t) * gain;
+      out[2 * f + 1] += (a[1] + (b[1] - a[1]) * t) * gain;
+    }
+    pos += step;
+    if (pos >= end) {
+      if (!loop) return false;
+      pos = std::fmod(pos, static_cast<double>(n));
+      if (pos >= end) pos = 0;
+    }
+  }
+  v.state.position = pos;
+  return true;
+}
+
+bool Mixer::MixGeneric(Voice& v, float* out, int frames, double step, float gain) {
+  const float* d = v.data;
+  const uint32_t n = v.frames;
+  const uint32_t ch = v.channels;
+  const bool loop = v.params.loop;
+  const double end = n - kEndTolerance;
+  const float left_share = ch == 1 ? 1.0f : 1.0f / static_cast<float>((ch + 1) / 2);
+  const float right_share = ch == 1 ? 1.0f : 1.0f / static_cast<float>(ch / 2);
+  double pos = v.state.position;
+  for (int f = 0; f < frames; ++f) {
+    const auto i = static_cast<uint32_t>(pos);
+    const float t = static_cast<float>(pos - i);
+    uint32_t j = i + 1;
+    if (j >= n) j = loop ? 0 : i;
+    float left = 0;
+    float right = 0;
+    for (uint32_t c = 0; c < ch; ++c) {
+      const float a = d[i * ch + c];
+      const float s = a + (d[j * ch + c] - a) * t;
+      if (ch == 1) {
+        left = right = s;
+      } else if (c % 2 == 0) {
+        left += s;
+      } else {
+        right += s;
+      }
+    }
+    left *= left_share * gain;
+    right *= right_share * gain;
+    if (channels_ == 1) {
+      out[f] += 0.5f * (left + right);
+    } else {
+      out[2 * f] += left;
+      out[2 * f + 1] += right;
+    }
+    pos += step;
+    if (pos >= end) {
+      if (!loop) return false;
+      pos = std::fmod(pos, static_cast<double>(n));
+      if (pos >= end) pos = 0;
+    }
+  }
+  v.state.position = pos;
+  return true;
+}
+
+void Mixer::Mix(float* out, int frames) {
+  if (frames <= 0) return;
+  const size_t count = static_cast<size_t>(frames) * static_cast<size_t>(channels_);
+  std::memset(out, 0, count * sizeof(float));
+  for (size_t k = 0; k < active_.size();) {
+    Voice& v = voices_[active_[k]];
+    if (Frozen(v)) {
+      ++k;
+      continue;
+    }
+    const double step = std::fabs(v.params.pitch) * v.rate / rate_;
+    const float gain = v.params.mute ? 0.0f : Clamp01(v.params.volume) * master_;
+    bool running;
+    if (gain == 0.0f) {
+      running = Move(v, step * frames);
+    } else if (channels_ == 2 && v.channels == 1) {
+      running = MixStereo<1>(v, out, frames, step, gain);
+    } else if (channels_ == 2 && v.channels == 2) {
+      running = MixStereo<2>(v, out, frames, step, gain);
+    } else {
+      running = MixGeneric(v, out, frames, step, gain);
+    }
+    if (running) {
+      ++k;
+    } else {
+      Deactivate(v, true);
+    }
+  }
+  for (size_t i = 0; i < count; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+}  // namespace platform
