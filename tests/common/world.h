@@ -33,6 +33,7 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
+  platform::Platform& platform() { return *platform_; }
   platform::Engine& engine() { return platform_->engine(); }
   platform::SceneManager& scenes() { return engine().scenes(); }
   LogCapture& log() { return log_; }

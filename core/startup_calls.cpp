@@ -1,0 +1,23 @@
+#include "core/startup_calls.h"
+
+#include "core/kelto_settings.h"
+#include "core/next_frame_call.h"
+#include "core/tween_library_init.h"
+#include "platform/boot/startup_hooks.h"
+
+namespace Kelto {
+
+void RegisterStartupCalls() {
+  // Before "InitScene" loads. The settings load first of all: the gate they
+  // set decides the gated calls of the next phase.
+  platform::StartupHooks::AddBeforeFirstScene("KeltoSettings", [] { KeltoSettings::settings(); });
+
+  // After "InitScene" is loaded.
+  platform::StartupHooks::AddAfterFirstScene("TweenLibraryInit.InitDefault",
+                                             [] { TweenLibraryInit::InitDefault(); });
+  // Not gated: the queue must be drained from the first frame, because other
+  // threads cannot create its agent themselves.
+  platform::StartupHooks::AddAfterFirstScene("NextFrameCall", [] { NextFrameCall::CheckAgent(); });
+}
+
+}  // namespace Kelto

@@ -1,0 +1,55 @@
+#include "tests/framework/common/framework_world.h"
+
+#include <gtest/gtest.h>
+
+#include "core/awake_static.h"
+#include "core/buffer_manager.h"
+#include "core/kelto_debug.h"
+#include "core/kelto_settings.h"
+#include "core/next_frame_call.h"
+#include "core/startup_calls.h"
+#include "core/tween_library_init.h"
+#include "core/utils.h"
+#include "platform/boot/startup_hooks.h"
+#include "platform/resources/resources.h"
+
+namespace testing_support {
+
+void FrameworkWorld::ResetFrameworkState() {
+  Kelto::KeltoSettings::Reset();
+  Kelto::KeltoSettings::isUnlockedProgress = false;
+  Kelto::AwakeStatic::enabled = true;
+  Kelto::KeltoDebugExtensions::Reset();
+  Kelto::NextFrameCall::Clear();
+  Kelto::BufferManager::Clear();
+  Kelto::TweenLibraryInit::Reset();
+  Kelto::Utils::SetClock(nullptr);
+  platform::StartupHooks::Clear();
+}
+
+FrameworkWorld::FrameworkWorld(FrameworkWorldOptions options)
+    : World(options.world), options_(std::move(options)) {
+  ResetFrameworkState();
+  if (options_.settings_json)
+    platform::Resources::RegisterText("ProjectSettings", *options_.settings_json);
+  if (options_.register_startup_calls) Kelto::RegisterStartupCalls();
+  auto builder_for = [&](const std::string& name) -> platform::SceneBuilder {
+    auto it = options_.builders.find(name);
+    if (it != options_.builders.end()) return it->second;
+    return [](platform::Scene&) {};
+  };
+  RegisterScene("InitScene", builder_for("InitScene"));
+  for (const std::string& name : options_.scenes) RegisterScene(name, builder_for(name));
+  if (options_.start) Start();
+}
+
+FrameworkWorld::~FrameworkWorld() {
+  ResetFrameworkState();
+}
+
+void FrameworkWorld::Start() {
+  ASSERT_TRUE(platform().StartFirstScene(options_.first_scene));
+  Step();
+}
+
+}  // namespace testing_support
