@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "content/build_scenes.h"
+#include "content/startup.h"
 #include "platform/boot/platform.h"
 #include "platform/device/device.h"
 #include "platform/device/device_profile.h"
@@ -50,6 +51,7 @@ int Run(const Options& options) {
     std::fprintf(stderr, "brumo: scene '%s' is not in the build\n", first.c_str());
     return 2;
   }
+  content::RegisterStartup();
   boot.StartFirstScene(first);
 
   const double limit = options.seconds  ? *options.seconds
