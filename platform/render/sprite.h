@@ -23,6 +23,10 @@ class Sprite {
     Vec2 pivot{0.5f, 0.5f};  // normalized over the rectangle, (0, 0) bottom left
     float pixelsPerUnit = 100;
     uint32_t textureId = 0;  // 0: none yet
+    // Nine-slice insets in pixels; all zero: the picture does not slice.
+    struct Border {
+      float left = 0, bottom = 0, right = 0, top = 0;
+    } border;
     // RGBA8 rows bottom to top, rect.width * rect.height pixels, or null.
     std::shared_ptr<const std::vector<uint8_t>> pixels;
   };
@@ -40,6 +44,7 @@ class Sprite {
   Vec2 pivotPixels() const { return Vec2::Scale(p_.pivot, p_.rect.size()); }
   float pixelsPerUnit() const { return p_.pixelsPerUnit; }
   uint32_t textureId() const { return p_.textureId; }
+  const Params::Border& border() const { return p_.border; }
   const std::shared_ptr<const std::vector<uint8_t>>& pixels() const { return p_.pixels; }
 
   // Size in world units at scale 1.

@@ -1,0 +1,252 @@
+#include "platform/render/picture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+
+namespace platform {
+namespace {
+
+float Clamp01(float v) {
+  return std::clamp(v, 0.0f, 1.0f);
+}
+
+float SmoothStep01(float t) {
+  t = Clamp01(t);
+  return t * t * (3 - 2 * t);
+}
+
+// Area covered by a shape at a pixel whose centre is `d` from the edge.
+float EdgeCoverage(float d) {
+  return Clamp01(0.5f - d);
+}
+
+}  // namespace
+
+Paint Paint::Linear(Vec2 from, Vec2 to, Color a, Color b) {
+  return Paint(Kind::Linear, from, to, 1, a, b);
+}
+
+Paint Paint::Radial(Vec2 center, float radius, Color inner, Color outer) {
+  return Paint(Kind::Radial, center, center, radius > 1e-4f ? radius : 1e-4f, inner, outer);
+}
+
+Color Paint::At(Vec2 p) const {
+  switch (kind_) {
+    case Kind::Solid:
+      return a_;
+    case Kind::Linear: {
+      Vec2 axis = p1_ - p0_;
+      float len2 = axis.SqrLength();
+      float t = len2 > 1e-8f ? Vec2::Dot(p - p0_, axis) / len2 : 0;
+      return Color::Lerp(a_, b_, Clamp01(t));
+    }
+    case Kind::Radial:
+      return Color::Lerp(a_, b_, Clamp01(Vec2::Distance(p, p0_) / radius_));
+  }
+  return a_;
+}
+
+Shape Shape::RoundedRect(Rect r, float radius) {
+  Shape s;
+  s.kind_ = Kind::RoundedRect;
+  s.half_ = {std::fabs(r.width) / 2, std::fabs(r.height) / 2};
+  s.center_ = r.center();
+  s.radius_ = std::clamp(radius, 0.0f, std::min(s.half_.x, s.half_.y));
+  s.bounds_ = {s.center_.x - s.half_.x, s.center_.y - s.half_.y, 2 * s.half_.x, 2 * s.half_.y};
+  return s;
+}
+
+Shape Shape::Circle(Vec2 center, float radius) {
+  return Ellipse(center, {radius, radius});
+}
+
+Shape Shape::Ellipse(Vec2 center, Vec2 radii) {
+  Shape s;
+  s.kind_ = Kind::Ellipse;
+  s.center_ = center;
+  s.half_ = {std::max(std::fabs(radii.x), 1e-3f), std::max(std::fabs(radii.y), 1e-3f)};
+  s.bounds_ = {center.x - s.half_.x, center.y - s.half_.y, 2 * s.half_.x, 2 * s.half_.y};
+  return s;
+}
+
+Shape Shape::Polygon(std::vector<Vec2> points) {
+  Shape s;
+  s.kind_ = Kind::Polygon;
+  if (points.size() < 3) points.clear();
+  s.points_ = std::move(points);
+  if (!s.points_.empty()) {
+    Vec2 lo = s.points_[0], hi = s.points_[0];
+    for (Vec2 p : s.points_) {
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    s.bounds_ = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  }
+  return s;
+}
+
+Shape Shape::Star(Vec2 center, int points, float outer_radius, float inner_radius) {
+  std::vector<Vec2> pts;
+  points = std::max(points, 2);
+  for (int i = 0; i < 2 * points; ++i) {
+    float angle = 90.0f * kDeg2Rad + i * kPi / points;
+    float r = (i % 2 == 0) ? outer_radius : inner_radius;
+    pts.push_back(center + Vec2{std::cos(angle), std::sin(angle)} * r);
+  }
+  return Polygon(std::move(pts));
+}
+
+float Shape::Distance(Vec2 p) const {
+  switch (kind_) {
+    case Kind::RoundedRect: {
+      Vec2 q{std::fabs(p.x - center_.x) - (half_.x - radius_),
+             std::fabs(p.y - center_.y) - (half_.y - radius_)};
+      Vec2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
+      return outside.Length() + std::min(std::max(q.x, q.y), 0.0f) - radius_;
+    }
+    case Kind::Ellipse: {
+      // First-order distance: exact on circles, close to the edge of
+      // ellipses, which is all the coverage needs.
+      Vec2 d = p - center_;
+      Vec2 n{d.x / half_.x, d.y / half_.y};
+      Vec2 g{d.x / (half_.x * half_.x), d.y / (half_.y * half_.y)};
+      float k0 = n.Length();
+      float k1 = g.Length();
+      if (k1 < 1e-8f) return -std::min(half_.x, half_.y);
+      return k0 * (k0 - 1) / k1;
+    }
+    case Kind::Polygon: {
+      if (points_.empty()) return 1e9f;
+      float best = 1e30f;
+      bool inside = false;
+      for (size_t i = 0, j = points_.size() - 1; i < points_.size(); j = i++) {
+        Vec2 a = points_[j], b = points_[i];
+        Vec2 e = b - a, w = p - a;
+        float t = Clamp01(Vec2::Dot(w, e) / std::max(e.SqrLength(), 1e-12f));
+        best = std::min(best, (w - e * t).SqrLength());
+        // Even-odd crossing of a ray to +x.
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * (b.x - a.x))
+          inside = !inside;
+      }
+      float d = std::sqrt(best);
+      return inside ? -d : d;
+    }
+  }
+  return 1e9f;
+}
+
+Picture::Picture(int width, int height)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      px_(static_cast<size_t>(width_) * height_, Color::Clear()) {}
+
+void Picture::Blend(int x, int y, Color c, float cover) {
+  float a = c.a * cover;
+  if (a <= 0) return;
+  Color& d = px_[static_cast<size_t>(y) * width_ + x];
+  float k = 1 - a;
+  d = {c.r * a + d.r * k, c.g * a + d.g * k, c.b * a + d.b * k, a + d.a * k};
+}
+
+template <class CoverageAt>
+void Picture::Cover(Rect area, const Paint& paint, CoverageAt coverage) {
+  int x0 = std::max(0, static_cast<int>(std::floor(area.x)));
+  int y0 = std::max(0, static_cast<int>(std::floor(area.y)));
+  int x1 = std::min(width_, static_cast<int>(std::ceil(area.xMax())));
+  int y1 = std::min(height_, static_cast<int>(std::ceil(area.yMax())));
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      Vec2 p{x + 0.5f, y + 0.5f};
+      float c = coverage(p);
+      if (c > 0) Blend(x, y, paint.At(p), c);
+    }
+  }
+}
+
+namespace {
+Rect Grow(Rect r, float by) {
+  return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
+}  // namespace
+
+void Picture::Fill(const Shape& shape, const Paint& paint) {
+  Cover(Grow(shape.bounds(), 1), paint, [&](Vec2 p) { return EdgeCoverage(shape.Distance(p)); });
+}
+
+void Picture::Outline(const Shape& shape, float thickness, const Paint& paint) {
+  if (thickness <= 0) return;
+  Cover(Grow(shape.bounds(), 1), paint, [&](Vec2 p) {
+    float d = shape.Distance(p);
+    return Clamp01(EdgeCoverage(d) - EdgeCoverage(d + thickness));
+  });
+}
+
+void Picture::Shadow(const Shape& shape, Vec2 offset, float softness, Color color) {
+  softness = std::max(softness, 0.0f);
+  Rect area = Grow(shape.bounds(), softness + 1);
+  area.x += offset.x;
+  area.y += offset.y;
+  Cover(area, color, [&](Vec2 p) {
+    float d = shape.Distance(p - offset);
+    if (softness < 0.5f) return EdgeCoverage(d);
+    return SmoothStep01((softness - d) / (2 * softness));
+  });
+}
+
+void Picture::Draw(const Picture& other, Vec2 at, float opacity) {
+  int ox = static_cast<int>(std::lround(at.x));
+  int oy = static_cast<int>(std::lround(at.y));
+  opacity = Clamp01(opacity);
+  for (int y = 0; y < other.height_; ++y) {
+    int ty = y + oy;
+    if (ty < 0 || ty >= height_) continue;
+    for (int x = 0; x < other.width_; ++x) {
+      int tx = x + ox;
+      if (tx < 0 || tx >= width_) continue;
+      const Color& s = other.px_[static_cast<size_t>(y) * other.width_ + x];
+      float a = s.a * opacity;
+      if (a <= 0) continue;
+      Color& d = px_[static_cast<size_t>(ty) * width_ + tx];
+      float k = 1 - a;
+      d = {s.r * opacity + d.r * k, s.g * opacity + d.g * k, s.b * opacity + d.b * k, a + d.a * k};
+    }
+  }
+}
+
+void Picture::Clear(const Paint& paint) {
+  Cover({0, 0, static_cast<float>(width_), static_cast<float>(height_)}, paint,
+        [](Vec2) { return 1.0f; });
+}
+
+Color Picture::Pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
+  Color c = px_[static_cast<size_t>(y) * width_ + x];
+  if (c.a <= 0) return Color::Clear();
+  return {c.r / c.a, c.g / c.a, c.b / c.a, c.a};
+}
+
+SpritePtr Picture::ToSprite(std::string name, float pixels_per_unit, Vec2 pivot,
+                            Sprite::Params::Border border) const {
+  auto bytes = std::make_shared<std::vector<uint8_t>>(px_.size() * 4);
+  auto to8 = [](float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255)); };
+  uint8_t* out = bytes->data();
+  for (const Color& c : px_) {
+    float inv = c.a > 0 ? 1 / c.a : 0;
+    *out++ = to8(c.r * inv);
+    *out++ = to8(c.g * inv);
+    *out++ = to8(c.b * inv);
+    *out++ = to8(c.a);
+  }
+  Sprite::Params p;
+  p.name = std::move(name);
+  p.rect = {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+  p.pivot = pivot;
+  p.pixelsPerUnit = pixels_per_unit;
+  p.border = border;
+  p.pixels = std::move(bytes);
+  return Sprite::Make(std::move(p));
+}
+
+}  // namespace platform

@@ -1,0 +1,783 @@
+#include "platform/render/sdl_renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/device/device.h"
+#include "platform/log/log.h"
+#include "platform/loop/engine.h"
+#include "platform/loop/time.h"
+#include "platform/object/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
+
+namespace platform {
+namespace {
+
+// A cached texture is freed once it has not been drawn for this many frames
+// and the cache holds the last reference to its source.
+constexpr uint64_t kEvictAfterFrames = 120;
+// Text lines are cheap to render again; they go sooner.
+constexpr uint64_t kTextEvictAfterFrames = 30;
+constexpr int kMaxFonts = 32;
+constexpr float kCaretBlinkSeconds = 0.5f;
+
+SDL_Color ToSdl(Color c) {
+  auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+Color Multiply(Color a, Color b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// The colour tint a control applies to its target graphic.
+Color StateTint(Selectable::SelectionState state) {
+  switch (state) {
+    case Selectable::SelectionState::Normal:
+    case Selectable::SelectionState::Selected:
+      return Color::White();
+    case Selectable::SelectionState::Highlighted:
+      return {0.96f, 0.96f, 0.96f, 1};
+    case Selectable::SelectionState::Pressed:
+      return {0.78f, 0.78f, 0.78f, 1};
+    case Selectable::SelectionState::Disabled:
+      return {0.78f, 0.78f, 0.78f, 0.5f};
+  }
+  return Color::White();
+}
+
+// Reads the UTF-8 code points apart at spaces for wrapping.
+std::vector<std::string> SplitWords(const std::string& line) {
+  std::vector<std::string> words;
+  std::string cur;
+  for (char ch : line) {
+    if (ch == ' ') {
+      words.push_back(cur);
+      cur.clear();
+    } else {
+      cur += ch;
+    }
+  }
+  words.push_back(cur);
+  return words;
+}
+
+// Points of a sweep from `center` in normalized [0, 1]² space: the fan of a
+// radially filled image. Angles in degrees, counter-clockwise from +x.
+std::vector<Vec2> RadialFan(Vec2 center, float start, float sweep, bool clockwise) {
+  auto boundary = [&](float degrees) {
+    Vec2 d{std::cos(degrees * kDeg2Rad), std::sin(degrees * kDeg2Rad)};
+    float t = 1e9f;
+    if (d.x > 1e-6f) t = std::min(t, (1 - center.x) / d.x);
+    if (d.x < -1e-6f) t = std::min(t, -center.x / d.x);
+    if (d.y > 1e-6f) t = std::min(t, (1 - center.y) / d.y);
+    if (d.y < -1e-6f) t = std::min(t, -center.y / d.y);
+    if (t > 1e8f) t = 0;
+    return center + d * t;
+  };
+  std::vector<float> steps{0, sweep};
+  const Vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  for (Vec2 c : corners) {
+    Vec2 d = c - center;
+    if (d.SqrLength() < 1e-8f) continue;
+    float a = std::atan2(d.y, d.x) * kRad2Deg;
+    float s = std::fmod(clockwise ? start - a : a - start, 360.0f);
+    if (s < 0) s += 360;
+    if (s > 1e-4f && s < sweep - 1e-4f) steps.push_back(s);
+  }
+  std::sort(steps.begin(), steps.end());
+  std::vector<Vec2> points;
+  for (float s : steps) points.push_back(boundary(clockwise ? start - s : start + s));
+  return points;
+}
+
+struct TextureEntry {
+  std::shared_ptr<const std::vector<uint8_t>> source;  // keeps the key's address alive
+  SDL_Texture* texture = nullptr;
+  uint64_t lastUsed = 0;
+};
+
+struct TextLine {
+  SDL_Texture* fill = nullptr;
+  SDL_Texture* outline = nullptr;
+  int width = 0, height = 0;  // of the fill, in font pixels
+  int outlinePixels = 0;
+  uint64_t lastUsed = 0;
+};
+
+}  // namespace
+
+struct SdlRenderer::State {
+  SdlRendererOptions options;
+  SDL_Surface* surface = nullptr;  // the offscreen target
+  SDL_Texture* white = nullptr;    // 1x1, for pictures without pixels and plain images
+  SDL_Texture* dot = nullptr;      // soft round particle
+  std::unordered_map<const void*, TextureEntry> textures;
+  std::map<std::pair<int, bool>, TTF_Font*> fonts;  // (pixel size, bold)
+  std::unordered_map<std::string, TextLine> lines;
+  std::optional<std::string> screenshot;
+  bool screenshotOk = false;
+  bool ttfReady = false;
+  bool videoInit = false;
+  bool warnedTiled = false;
+  bool warnedFont = false;
+  int height = 0;  // of the output, for flipping y this frame
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+};
+
+SdlRenderer::SdlRenderer() : s_(std::make_unique<State>()) {}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Create(const SdlRendererOptions& options,
+                                                 std::string* error) {
+  auto fail = [&](std::string why) -> std::unique_ptr<SdlRenderer> {
+    if (error) *error = std::move(why);
+    return nullptr;
+  };
+  std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+  State& s = *r->s_;
+  s.options = options;
+  const int w = std::max(options.width, 1), h = std::max(options.height, 1);
+  if (options.target == SdlRendererOptions::Target::Window) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+      return fail(std::string("no video: ") + SDL_GetError());
+    s.videoInit = true;
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    r->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!r->window_) return fail(std::string("no window: ") + SDL_GetError());
+    if (!options.software) {
+      Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+      r->renderer_ = SDL_CreateRenderer(r->window_, -1, rflags);
+    }
+    if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!r->renderer_) return fail(std::string("no renderer: ") + SDL_GetError());
+  } else {
+    s.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s.surface) return fail(std::string("no surface: ") + SDL_GetError());
+    r->renderer_ = SDL_CreateSoftwareRenderer(s.surface);
+    if (!r->renderer_) return fail(std::string("no renderer: ") + SDL_GetError());
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r->renderer_, &info) == 0) {
+    r->driver_name_ = info.name ? info.name : "";
+    r->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  }
+  SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
+
+  if (TTF_WasInit() || TTF_Init() == 0) {
+    s.ttfReady = true;
+  } else {
+    Log::Warning(std::string("Render: no text (SDL2_ttf: ") + TTF_GetError() + ")");
+  }
+
+  // The shared plain texture and the particle dot.
+  const Uint32 white_px = 0xFFFFFFFFu;
+  s.white =
+      SDL_CreateTexture(r->renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  if (s.white) {
+    SDL_UpdateTexture(s.white, nullptr, &white_px, 4);
+    SDL_SetTextureBlendMode(s.white, SDL_BLENDMODE_BLEND);
+  }
+  constexpr int kDot = 32;
+  std::vector<Uint32> dot(kDot * kDot);
+  for (int y = 0; y < kDot; ++y) {
+    for (int x = 0; x < kDot; ++x) {
+      float dx = (x + 0.5f) / kDot * 2 - 1, dy = (y + 0.5f) / kDot * 2 - 1;
+      float d = std::sqrt(dx * dx + dy * dy);
+      float a = std::clamp((1 - d) * 3, 0.0f, 1.0f);
+      dot[y * kDot + x] = (static_cast<Uint32>(a * 255) << 24) | 0x00FFFFFFu;
+    }
+  }
+  s.dot = SDL_CreateTexture(r->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kDot,
+                            kDot);
+  if (s.dot) {
+    SDL_UpdateTexture(s.dot, nullptr, dot.data(), kDot * 4);
+    SDL_SetTextureBlendMode(s.dot, SDL_BLENDMODE_BLEND);
+  }
+  return r;
+}
+
+SdlRenderer::~SdlRenderer() {
+  for (auto& [key, e] : s_->textures) SDL_DestroyTexture(e.texture);
+  for (auto& [key, l] : s_->lines) {
+    SDL_DestroyTexture(l.fill);
+    if (l.outline) SDL_DestroyTexture(l.outline);
+  }
+  for (auto& [key, f] : s_->fonts) TTF_CloseFont(f);
+  if (s_->white) SDL_DestroyTexture(s_->white);
+  if (s_->dot) SDL_DestroyTexture(s_->dot);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (s_->surface) SDL_FreeSurface(s_->surface);
+  // Audio may still use SDL: only the video subsystem this object took is released.
+  if (s_->videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+int SdlRenderer::outputWidth() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return w;
+}
+
+int SdlRenderer::outputHeight() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return h;
+}
+
+size_t SdlRenderer::cachedTextures() const {
+  return s_->textures.size() + s_->lines.size();
+}
+
+void SdlRenderer::RequestScreenshot(std::string path) {
+  s_->screenshot = std::move(path);
+}
+
+bool SdlRenderer::screenshotPending() const {
+  return s_->screenshot.has_value();
+}
+
+bool SdlRenderer::lastScreenshotOk() const {
+  return s_->screenshotOk;
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& path) {
+  const int w = outputWidth(), h = outputHeight();
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!shot) {
+    Log::Error(std::string("Screenshot: ") + SDL_GetError());
+    return false;
+  }
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                 shot->pitch) == 0;
+  if (ok) {
+    // The frame is opaque; what the surface holds in alpha is not meaningful.
+    for (int y = 0; y < h; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(shot->pixels) + y * shot->pitch);
+      for (int x = 0; x < w; ++x) row[x] |= 0xFF000000u;
+    }
+    ok = IMG_SavePNG(shot, path.c_str()) == 0;
+  }
+  if (!ok) Log::Error("Screenshot: cannot write " + path + ": " + SDL_GetError());
+  SDL_FreeSurface(shot);
+  return ok;
+}
+
+namespace {
+
+// Everything one frame draws with, so the helpers below stay small.
+class Painter {
+ public:
+  Painter(SDL_Renderer* r, SdlRenderer::State& s, uint64_t frame) : r_(r), s_(s), frame_(frame) {}
+
+  SDL_Texture* TextureOf(const Sprite* sprite) {
+    if (!sprite || !sprite->pixels() || sprite->pixels()->empty()) return s_.white;
+    const auto& px = sprite->pixels();
+    auto it = s_.textures.find(px.get());
+    if (it == s_.textures.end()) {
+      const int w = static_cast<int>(sprite->rect().width);
+      const int h = static_cast<int>(sprite->rect().height);
+      if (w <= 0 || h <= 0 || px->size() < static_cast<size_t>(w) * h * 4) return s_.white;
+      SDL_Texture* t =
+          SDL_CreateTexture(r_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
+      if (!t) return s_.white;
+      // Sprites store the bottom row first; textures the top row first.
+      std::vector<uint8_t> flipped(px->size());
+      const size_t row = static_cast<size_t>(w) * 4;
+      for (int y = 0; y < h; ++y)
+        std::copy_n(px->data() + y * row, row, flipped.data() + (h - 1 - y) * row);
+      SDL_UpdateTexture(t, nullptr, flipped.data(), static_cast<int>(row));
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      it = s_.textures.emplace(px.get(), TextureEntry{px, t, frame_}).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
+
+  // A textured quad: screen points (top-left origin) and texture coordinates
+  // for the corners bl, br, tr, tl.
+  void Quad(SDL_Texture* tex, const SDL_FPoint p[4], const SDL_FPoint uv[4], Color color) {
+    SDL_Color c = ToSdl(color);
+    if (c.a == 0) return;
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = {p[i], c, uv[i]};
+    static const int kIdx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(r_, tex, v, 4, kIdx, 6);
+  }
+
+  // A triangle fan around points[0] (mapped by `map` from normalized space).
+  template <class Map>
+  void Fan(SDL_Texture* tex, Vec2 center, const std::vector<Vec2>& rim, Map map, Color color) {
+    if (rim.size() < 2) return;
+    SDL_Color c = ToSdl(color);
+    if (c.a == 0) return;
+    s_.vertices.clear();
+    s_.indices.clear();
+    auto vert = [&](Vec2 n) { s_.vertices.push_back({map(n), c, {n.x, 1 - n.y}}); };
+    vert(center);
+    for (Vec2 n : rim) vert(n);
+    for (int i = 1; i + 1 < static_cast<int>(s_.vertices.size()); ++i) {
+      s_.indices.insert(s_.indices.end(), {0, i, i + 1});
+    }
+    SDL_RenderGeometry(r_, tex, s_.vertices.data(), static_cast<int>(s_.vertices.size()),
+                       s_.indices.data(), static_cast<int>(s_.indices.size()));
+  }
+
+  void Sprites(const DrawList& list, const Camera& cam) {
+    const Rect view = cam.worldRect();
+    const float W = static_cast<float>(cam.pixelWidth());
+    const float H = static_cast<float>(cam.pixelHeight());
+    const float sx = W / view.width, sy = H / view.height;
+    for (const DrawItem& item : list.items()) {
+      SDL_Texture* tex = TextureOf(item.sprite);
+      SDL_FPoint p[4];
+      for (int i = 0; i < 4; ++i)
+        p[i] = {(item.corners[i].x - view.x) * sx, H - (item.corners[i].y - view.y) * sy};
+      const float u0 = item.flipX ? 1.0f : 0.0f, u1 = 1 - u0;
+      const float v0 = item.flipY ? 0.0f : 1.0f, v1 = 1 - v0;  // v0: the bottom edge
+      const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+      Quad(tex, p, uv, item.color);
+    }
+  }
+
+  void Particles(const Camera& cam) {
+    if (!s_.dot) return;
+    const Rect view = cam.worldRect();
+    const float W = static_cast<float>(cam.pixelWidth());
+    const float H = static_cast<float>(cam.pixelHeight());
+    const float sx = W / view.width, sy = H / view.height;
+    std::vector<ParticleSystem*> systems;
+    auto collect = [&](Scene& scene) {
+      for (GameObject* root : scene.GetRootGameObjects())
+        for (ParticleSystem* ps : root->GetComponentsInChildren<ParticleSystem>())
+          if (ps->isActiveAndEnabled() && ps->particleCount() > 0) systems.push_back(ps);
+    };
+    SceneManager& scenes = SceneManager::Get();
+    for (int i = 0; i < scenes.sceneCount(); ++i) collect(scenes.GetSceneAt(i));
+    collect(scenes.persistentScene());
+    for (ParticleSystem* ps : systems) {
+      for (const Particle& pt : ps->particles()) {
+        // Particles fade out over the last fifth of their life.
+        float left = pt.lifetime > 0 ? 1 - pt.age / pt.lifetime : 0;
+        Color c = pt.color;
+        c.a *= std::clamp(left * 5, 0.0f, 1.0f);
+        SDL_Color sc = ToSdl(c);
+        if (sc.a == 0) continue;
+        SDL_SetTextureColorMod(s_.dot, sc.r, sc.g, sc.b);
+        SDL_SetTextureAlphaMod(s_.dot, sc.a);
+        const float half = pt.size / 2;
+        SDL_FRect dst{(pt.position.x - half - view.x) * sx,
+                      H - (pt.position.y + half - view.y) * sy, pt.size * sx, pt.size * sy};
+        SDL_RenderCopyF(r_, s_.dot, nullptr, &dst);
+      }
+    }
+  }
+
+  void Ui() {
+    for (const Canvas::DrawEntry& e : Canvas::CollectGraphics()) {
+      Graphic* g = e.graphic;
+      Color color = g->effectiveColor();
+      if (auto* sel = g->gameObject().GetComponent<Selectable>();
+          sel && sel->targetGraphic().get() == g) {
+        color = Multiply(color, StateTint(sel->currentSelectionState()));
+      }
+      if (color.a <= 1e-3f) continue;
+      bool clipped = Clip(*g);
+      if (auto* img = dynamic_cast<Image*>(g)) {
+        DrawImage(*img, color, e.canvas ? e.canvas->scaleFactor() : 1);
+      } else if (auto* text = dynamic_cast<Text*>(g)) {
+        DrawText(*text, color, e.canvas ? e.canvas->scaleFactor() : 1);
+      }
+      if (clipped) SDL_RenderSetClipRect(r_, nullptr);
+    }
+  }
+
+ private:
+  float H() const { return static_cast<float>(s_.height); }
+
+  // Clips to the viewports of the scroll views above the graphic.
+  bool Clip(Graphic& g) {
+    bool any = false;
+    Rect clip;
+    for (Transform* t = g.transform().parent(); t; t = t->parent()) {
+      auto* scroll = t->gameObject().GetComponent<ScrollRect>();
+      if (!scroll || !scroll->isActiveAndEnabled()) continue;
+      RectTransform* vp = scroll->viewport().get();
+      if (!vp) vp = t->gameObject().GetComponent<RectTransform>();
+      if (!vp) continue;
+      Rect r = vp->worldRect();
+      if (!any) {
+        clip = r;
+        any = true;
+      } else {
+        float x0 = std::max(clip.x, r.x), y0 = std::max(clip.y, r.y);
+        float x1 = std::min(clip.xMax(), r.xMax()), y1 = std::min(clip.yMax(), r.yMax());
+        clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+      }
+    }
+    if (!any) return false;
+    SDL_Rect rc{static_cast<int>(std::floor(clip.x)),
+                static_cast<int>(std::floor(H() - clip.yMax())),
+                static_cast<int>(std::ceil(clip.width)), static_cast<int>(std::ceil(clip.height))};
+    if (rc.w <= 0 || rc.h <= 0) rc = {0, 0, 0, 0};
+    SDL_RenderSetClipRect(r_, &rc);
+    return true;
+  }
+
+  void DrawImage(Image& img, Color color, float scale_factor) {
+    RectTransform& rt = img.rectTransform();
+    Vec3 c[4];  // bl, tl, tr, br in screen pixels, origin bottom left
+    rt.GetWorldCorners(c);
+    auto map = [&](Vec2 n) -> SDL_FPoint {
+      Vec3 p = c[0] + (c[3] - c[0]) * n.x + (c[1] - c[0]) * n.y;
+      return {p.x, H() - p.y};
+    };
+    const Sprite* sprite = img.sprite().get();
+    SDL_Texture* tex = TextureOf(sprite);
+    Vec2 lo{0, 0}, hi{1, 1};  // the drawn part of the rectangle, normalized
+    if (img.preserveAspect() && sprite && img.type() != Image::Type::Sliced) {
+      Vec2 size = rt.size();
+      float sa = sprite->rect().width / std::max(sprite->rect().height, 1e-3f);
+      float ra = size.x / std::max(size.y, 1e-3f);
+      if (ra > sa) {
+        float w = sa / ra;
+        lo.x = (1 - w) * rt.pivot().x;
+        hi.x = lo.x + w;
+      } else if (ra > 0) {
+        float h = ra / sa;
+        lo.y = (1 - h) * rt.pivot().y;
+        hi.y = lo.y + h;
+      }
+    }
+    auto quad = [&](Vec2 a, Vec2 b, Vec2 ua, Vec2 ub) {
+      // a/b in the drawn part's normalized space, ua/ub texture u and (bottom-up) v.
+      auto at = [&](float x, float y) {
+        return map({lo.x + (hi.x - lo.x) * x, lo.y + (hi.y - lo.y) * y});
+      };
+      const SDL_FPoint p[4] = {at(a.x, a.y), at(b.x, a.y), at(b.x, b.y), at(a.x, b.y)};
+      const SDL_FPoint uv[4] = {
+          {ua.x, 1 - ua.y}, {ub.x, 1 - ua.y}, {ub.x, 1 - ub.y}, {ua.x, 1 - ub.y}};
+      Quad(tex, p, uv, color);
+    };
+    switch (img.type()) {
+      case Image::Type::Simple:
+        quad({0, 0}, {1, 1}, {0, 0}, {1, 1});
+        return;
+      case Image::Type::Tiled:
+        if (!s_.warnedTiled) {
+          s_.warnedTiled = true;
+          Log::Warning("Render: tiled images are drawn sliced");
+        }
+        [[fallthrough]];
+      case Image::Type::Sliced:
+        DrawSliced(img, sprite, rt, scale_factor, quad);
+        return;
+      case Image::Type::Filled:
+        DrawFilled(img, tex, lo, hi, map, color, quad);
+        return;
+    }
+  }
+
+  template <class QuadFn>
+  void DrawSliced(Image& img, const Sprite* sprite, RectTransform& rt, float, QuadFn quad) {
+    const Sprite::Params::Border b = sprite ? sprite->border() : Sprite::Params::Border{};
+    if (!sprite || (b.left <= 0 && b.right <= 0 && b.top <= 0 && b.bottom <= 0)) {
+      quad({0, 0}, {1, 1}, {0, 0}, {1, 1});
+      return;
+    }
+    const Vec2 size = rt.size();
+    const float tw = std::max(sprite->rect().width, 1.0f),
+                th = std::max(sprite->rect().height, 1.0f);
+    // Borders keep their size in canvas units at 100 pixels per unit.
+    const float k = 100.0f / sprite->pixelsPerUnit();
+    float l = b.left * k, r = b.right * k, bt = b.bottom * k, t = b.top * k;
+    if (l + r > size.x && l + r > 0) {
+      float f = size.x / (l + r);
+      l *= f;
+      r *= f;
+    }
+    if (bt + t > size.y && bt + t > 0) {
+      float f = size.y / (bt + t);
+      bt *= f;
+      t *= f;
+    }
+    const float sx = std::max(size.x, 1e-3f), sy = std::max(size.y, 1e-3f);
+    const float xs[4] = {0, l / sx, 1 - r / sx, 1};
+    const float ys[4] = {0, bt / sy, 1 - t / sy, 1};
+    const float us[4] = {0, b.left / tw, 1 - b.right / tw, 1};
+    const float vs[4] = {0, b.bottom / th, 1 - b.top / th, 1};
+    for (int j = 0; j < 3; ++j) {
+      for (int i = 0; i < 3; ++i) {
+        if (i == 1 && j == 1 && !img.fillCenter()) continue;
+        if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+        quad({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]}, {us[i + 1], vs[j + 1]});
+      }
+    }
+  }
+
+  template <class Map, class QuadFn>
+  void DrawFilled(Image& img, SDL_Texture* tex, Vec2 lo, Vec2 hi, Map map, Color color,
+                  QuadFn quad) {
+    const float amount = img.fillAmount();
+    if (amount <= 0) return;
+    const int origin = img.fillOrigin();
+    switch (img.fillMethod()) {
+      case Image::FillMethod::Horizontal:
+        if (origin == 0)
+          quad({0, 0}, {amount, 1}, {0, 0}, {amount, 1});
+        else
+          quad({1 - amount, 0}, {1, 1}, {1 - amount, 0}, {1, 1});
+        return;
+      case Image::FillMethod::Vertical:
+        if (origin == 0)
+          quad({0, 0}, {1, amount}, {0, 0}, {1, amount});
+        else
+          quad({0, 1 - amount}, {1, 1}, {0, 1 - amount}, {1, 1});
+        return;
+      default:
+        break;
+    }
+    Vec2 center;
+    float start = 0, total = 360;
+    const bool cw = img.fillClockwise();
+    if (img.fillMethod() == Image::FillMethod::Radial360) {
+      static const float kStarts[4] = {-90, 0, 90, 180};  // Bottom, Right, Top, Left
+      center = {0.5f, 0.5f};
+      start = kStarts[std::clamp(origin, 0, 3)];
+    } else if (img.fillMethod() == Image::FillMethod::Radial180) {
+      static const Vec2 kCenters[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+      static const float kNormals[4] = {90, 0, -90, 180};  // Bottom, Left, Top, Right
+      int o = std::clamp(origin, 0, 3);
+      center = kCenters[o];
+      start = kNormals[o] + (cw ? 90.0f : -90.0f);
+      total = 180;
+    } else {
+      static const Vec2 kCenters[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+      static const float kDiagonals[4] = {45, -45, -135, 135};  // BL, TL, TR, BR
+      int o = std::clamp(origin, 0, 3);
+      center = kCenters[o];
+      start = kDiagonals[o] + (cw ? 45.0f : -45.0f);
+      total = 90;
+    }
+    std::vector<Vec2> rim = RadialFan(center, start, total * amount, cw);
+    auto sub = [&](Vec2 n) {
+      return map({lo.x + (hi.x - lo.x) * n.x, lo.y + (hi.y - lo.y) * n.y});
+    };
+    Fan(tex, center, rim, sub, color);
+  }
+
+  TTF_Font* Font(int pixels, bool bold) {
+    if (!s_.ttfReady) return nullptr;
+    auto key = std::make_pair(pixels, bold);
+    auto it = s_.fonts.find(key);
+    if (it != s_.fonts.end()) return it->second;
+    if (static_cast<int>(s_.fonts.size()) >= kMaxFonts) {
+      // Sizes come and go with layout; dropping all is simpler than an LRU
+      // and rare. Careful: cached lines were rendered from these fonts but do
+      // not refer to them, so they stay valid.
+      for (auto& [k, f] : s_.fonts) TTF_CloseFont(f);
+      s_.fonts.clear();
+    }
+    const std::string& file = bold ? s_.options.bold_font : s_.options.regular_font;
+    TTF_Font* f = TTF_OpenFont(file.c_str(), pixels);
+    if (!f && !s_.warnedFont) {
+      s_.warnedFont = true;
+      Log::Warning("Render: cannot open font " + file + ": " + TTF_GetError());
+    }
+    if (f) s_.fonts[key] = f;
+    return f;
+  }
+
+  SDL_Texture* Upload(SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r_, surface);
+    SDL_FreeSurface(surface);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+  }
+
+  TextLine* Line(TTF_Font* font, int pixels, bool bold, int outline, const std::string& text) {
+    std::string key =
+        std::to_string(pixels) + (bold ? "b" : "r") + std::to_string(outline) + "|" + text;
+    auto it = s_.lines.find(key);
+    if (it == s_.lines.end()) {
+      TextLine line;
+      const SDL_Color white{255, 255, 255, 255};
+      line.fill = Upload(TTF_RenderUTF8_Blended(font, text.c_str(), white));
+      if (!line.fill) return nullptr;
+      SDL_QueryTexture(line.fill, nullptr, nullptr, &line.width, &line.height);
+      if (outline > 0) {
+        TTF_SetFontOutline(font, outline);
+        line.outline = Upload(TTF_RenderUTF8_Blended(font, text.c_str(), white));
+        TTF_SetFontOutline(font, 0);
+        line.outlinePixels = outline;
+      }
+      it = s_.lines.emplace(std::move(key), line).first;
+    }
+    it->second.lastUsed = frame_;
+    return &it->second;
+  }
+
+  int Measure(TTF_Font* font, const std::string& s) {
+    int w = 0, h = 0;
+    if (s.empty() || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
+    return w;
+  }
+
+  void DrawText(Text& text, Color color, float scale_factor) {
+    const std::string visible = text.visibleText();
+    const bool caret = CaretFor(text);
+    if (visible.empty() && !caret) return;
+    const int pixels = std::max(1, static_cast<int>(std::lround(text.fontSize() * scale_factor)));
+    TTF_Font* font = Font(pixels, text.bold());
+    if (!font) return;
+    RectTransform& rt = text.rectTransform();
+    Vec3 corners[4];
+    rt.GetWorldCorners(corners);  // syncs the transforms above
+    const Rect r = rt.rect();
+    const float unit = 1 / scale_factor;  // canvas units per font pixel
+
+    // Word wrap to the rectangle's width.
+    std::vector<std::string> lines;
+    const float max_px = r.width * scale_factor;
+    size_t start = 0;
+    while (start <= visible.size()) {
+      size_t nl = visible.find('\n', start);
+      std::string para =
+          visible.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+      std::string cur;
+      for (const std::string& word : SplitWords(para)) {
+        std::string trial = cur.empty() ? word : cur + " " + word;
+        if (!cur.empty() && max_px > 0 && Measure(font, trial) > max_px) {
+          lines.push_back(cur);
+          cur = word;
+        } else {
+          cur = trial;
+        }
+      }
+      lines.push_back(cur);
+      if (nl == std::string::npos) break;
+      start = nl + 1;
+    }
+
+    const float skip = TTF_FontLineSkip(font) * text.lineSpacing() * unit;
+    const float block = TTF_FontHeight(font) * unit + skip * (lines.size() - 1);
+    const Vec2 f = AlignmentFraction(text.alignment());
+    float top = r.yMax() - (r.height - block) * f.y;
+    const int outline = static_cast<int>(std::lround(text.outlineWidth() * scale_factor));
+    Color outline_color = text.outlineColor();
+    outline_color.a *= color.a;
+    Transform& tf = text.transform();
+    auto to_screen = [&](float lx, float ly) -> SDL_FPoint {
+      Vec3 p = tf.TransformPoint({lx, ly, 0});
+      return {p.x, H() - p.y};
+    };
+    auto blit = [&](SDL_Texture* tex, float x, float y_top, float w, float h, Color c) {
+      const SDL_FPoint p[4] = {to_screen(x, y_top - h), to_screen(x + w, y_top - h),
+                               to_screen(x + w, y_top), to_screen(x, y_top)};
+      static const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+      Quad(tex, p, uv, c);
+    };
+    float last_right = 0, last_top = top;
+    for (const std::string& s : lines) {
+      TextLine* line = s.empty() ? nullptr : Line(font, pixels, text.bold(), outline, s);
+      const float w = line ? line->width * unit : 0;
+      const float x = r.x + (r.width - w) * f.x;
+      if (line) {
+        const float h = line->height * unit;
+        if (line->outline) {
+          const float o = line->outlinePixels * unit;
+          blit(line->outline, x - o, top + o, w + 2 * o, h + 2 * o, outline_color);
+        }
+        blit(line->fill, x, top, w, h, color);
+      }
+      last_right = x + w;
+      last_top = top;
+      top -= skip;
+    }
+    (void)corners;
+    if (caret && std::fmod(Time::unscaledTime(), 2 * kCaretBlinkSeconds) < kCaretBlinkSeconds) {
+      const float h = TTF_FontHeight(font) * unit;
+      blit(s_.white, last_right + unit, last_top, std::max(2 * unit, 1.0f), h, color);
+    }
+  }
+
+  // Whether the text is the label of an input field being edited.
+  static bool CaretFor(Text& text) {
+    for (Transform* t = &text.transform(); t; t = t->parent()) {
+      if (auto* field = t->gameObject().GetComponent<InputField>()) {
+        return field->isFocused() && field->textComponent().get() == &text;
+      }
+    }
+    return false;
+  }
+
+  SDL_Renderer* r_;
+  SdlRenderer::State& s_;
+  uint64_t frame_;
+};
+
+}  // namespace
+
+void SdlRenderer::Render(const RenderFrame& frame) {
+  ++frame_;
+  State& s = *s_;
+  s.height = outputHeight();
+  Painter painter(renderer_, s, frame_);
+  Camera* cam = Camera::main();
+  SDL_Color bg = ToSdl(cam ? cam->backgroundColor() : Color::Black());
+  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderClear(renderer_);
+  if (cam && frame.drawList) painter.Sprites(*frame.drawList, *cam);
+  if (cam && Engine::Current()) painter.Particles(*cam);
+  painter.Ui();
+  if (s.screenshot) {
+    s.screenshotOk = SaveScreenshot(*s.screenshot);
+    s.screenshot.reset();
+  }
+  SDL_RenderPresent(renderer_);
+
+  // Eviction of what nobody draws any more.
+  for (auto it = s.textures.begin(); it != s.textures.end();) {
+    if (frame_ - it->second.lastUsed > kEvictAfterFrames && it->second.source.use_count() == 1) {
+      SDL_DestroyTexture(it->second.texture);
+      it = s.textures.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = s.lines.begin(); it != s.lines.end();) {
+    if (frame_ - it->second.lastUsed > kTextEvictAfterFrames) {
+      SDL_DestroyTexture(it->second.fill);
+      if (it->second.outline) SDL_DestroyTexture(it->second.outline);
+      it = s.lines.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace platform
