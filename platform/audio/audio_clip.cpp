@@ -27,18 +27,18 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(const std::string& file) {
   SF_INFO info{};
   SNDFILE* sf = sf_open(file.c_str(), SFM_READ, &info);
   if (!sf) {
-    throw std::runtime_error("cannot decode audio " + file + ": " + sf_strerror(nullptr));
+    throw std::runtime_error(std::string("cannot decode audio: ") + sf_strerror(nullptr));
   }
   // Closed on every path, also when the vector below throws.
   std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> guard(sf, sf_close);
   if (info.channels < 1 || info.samplerate < 1 || info.frames < 0 ||
       info.frames > std::numeric_limits<int>::max() / info.channels) {
-    throw std::runtime_error("cannot decode audio " + file + ": unsupported layout");
+    throw std::runtime_error("cannot decode audio: unsupported layout");
   }
   std::vector<float> data(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));
   const sf_count_t read = sf_readf_float(sf, data.data(), info.frames);
   if (read < 0 || (read == 0 && info.frames > 0)) {
-    throw std::runtime_error("cannot decode audio " + file + ": " + sf_strerror(sf));
+    throw std::runtime_error(std::string("cannot decode audio: ") + sf_strerror(sf));
   }
   // A truncated stream keeps what could be read.
   data.resize(static_cast<size_t>(read) * static_cast<size_t>(info.channels));

@@ -25,7 +25,7 @@ class AudioClip {
   static std::shared_ptr<const AudioClip> Create(std::string name, int samples, int channels,
                                                  int frequency, std::vector<float> data);
   // Decodes a WAV or Ogg Vorbis file; the name is the file name without its
-  // extension. Throws std::runtime_error (with the file and the reason) when
+  // extension. Throws std::runtime_error (with the reason) when
   // the file cannot be decoded.
   static std::shared_ptr<const AudioClip> Decode(const std::string& file);
   // Installs Decode as the Resources loader of AudioClip for .wav and .ogg.
