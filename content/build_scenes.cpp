@@ -1,12 +1,17 @@
 #include "content/build_scenes.h"
 
+#include "content/build_templates.h"
 #include "content/scenes/init_scene.h"
+#include "content/scenes/main_menu.h"
 #include "platform/scene/scene_manager.h"
 
 namespace content {
 
 void RegisterBuildScenes(platform::SceneManager& scenes) {
   scenes.Register("InitScene", BuildInitScene);
+  scenes.Register("MainMenu", BuildMainMenu);
+  // The templates the scenes and the framework instantiate.
+  RegisterTemplates();
 }
 
 }  // namespace content
