@@ -26,6 +26,41 @@ std::optional<double> ParseSeconds(const std::string& s) {
   return v;
 }
 
+// "WxH" with both parts positive.
+bool ParseSize(const std::string& s, int* w, int* h) {
+  size_t x = s.find('x');
+  if (x == std::string::npos) return false;
+  long a = 0, b = 0;
+  auto [e1, c1] = std::from_chars(s.data(), s.data() + x, a);
+  auto [e2, c2] = std::from_chars(s.data() + x + 1, s.data() + s.size(), b);
+  if (c1 != std::errc() || c2 != std::errc() || e1 != s.data() + x || e2 != s.data() + s.size())
+    return false;
+  if (a <= 0 || b <= 0 || a > 16384 || b > 16384) return false;
+  *w = static_cast<int>(a);
+  *h = static_cast<int>(b);
+  return true;
+}
+
+// "L,T,R,B", each zero or more.
+std::optional<std::array<int, 4>> ParseInsets(const std::string& s) {
+  std::array<int, 4> out{};
+  const char* p = s.data();
+  const char* end = s.data() + s.size();
+  for (int i = 0; i < 4; ++i) {
+    long v = 0;
+    auto [next, ec] = std::from_chars(p, end, v);
+    if (ec != std::errc() || v < 0 || v > 16384) return std::nullopt;
+    out[i] = static_cast<int>(v);
+    p = next;
+    if (i < 3) {
+      if (p == end || *p != ',') return std::nullopt;
+      ++p;
+    }
+  }
+  if (p != end) return std::nullopt;
+  return out;
+}
+
 }  // namespace
 
 std::string Usage() {
@@ -39,7 +74,12 @@ std::string Usage() {
          "  --profile desktop|phone  device profile (phone: a simulated Android device)\n"
          "  --lang NAME            language to use, e.g. English or Russian\n"
          "  --prefs PATH           preferences file (default under $XDG_DATA_HOME/brumo)\n"
-         "  --log CHANNEL...       enable information lines of these log channels\n";
+         "  --log CHANNEL...       enable information lines of these log channels\n"
+         "  --window WxH           window size in pixels (headless: the screen size)\n"
+         "  --fullscreen           full-screen window\n"
+         "  --safe-area L,T,R,B    simulate a notch: insets in pixels from each edge\n"
+         "  --screenshot FILE      write a PNG of the last frame of the run (with --seconds\n"
+         "                         or --frames; also headless, without any display)\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -93,6 +133,26 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       size_t before = o.log_channels.size();
       while (i + 1 < args.size() && !IsFlag(args[i + 1])) o.log_channels.push_back(args[++i]);
       if (o.log_channels.size() == before) return missing("at least one channel name");
+    } else if (a == "--window") {
+      auto v = value("a size");
+      if (!v) return missing("a size WxH");
+      int w = 0, h = 0;
+      if (!ParseSize(*v, &w, &h))
+        return {std::nullopt, "--window needs a size like 1280x720, not '" + *v + "'"};
+      o.window_width = w;
+      o.window_height = h;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--safe-area") {
+      auto v = value("insets");
+      if (!v) return missing("insets L,T,R,B");
+      o.safe_area = ParseInsets(*v);
+      if (!o.safe_area)
+        return {std::nullopt, "--safe-area needs four insets like 0,0,80,0, not '" + *v + "'"};
+    } else if (a == "--screenshot") {
+      auto v = value("a file");
+      if (!v) return missing("a PNG file name");
+      o.screenshot = *v;
     } else {
       return {std::nullopt, "unknown option '" + a + "' (see --help)"};
     }

@@ -1,6 +1,7 @@
 // Command line of the `brumo` program.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,14 @@ struct Options {
   std::string lang;
   std::string prefs;
   std::vector<std::string> log_channels;
+  // The window: its size in pixels (also the screen size of headless runs
+  // when given), full screen, and simulated safe-area insets in pixels from
+  // the left, top, right and bottom edges.
+  std::optional<int> window_width, window_height;
+  bool fullscreen = false;
+  std::optional<std::array<int, 4>> safe_area;
+  // A PNG of the frame at the end of the run (windowed or headless).
+  std::string screenshot;
 };
 
 struct ParseResult {

@@ -1,16 +1,24 @@
 #include "app/run.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <string>
+#include <thread>
 
 #include "content/build_scenes.h"
 #include "content/startup.h"
 #include "platform/boot/platform.h"
 #include "platform/device/device.h"
 #include "platform/device/device_profile.h"
+#include "platform/device/sdl_window_events.h"
 #include "platform/log/log.h"
 #include "platform/loop/time.h"
 #include "platform/object/ref.h"
+#include "platform/render/render_system.h"
+#include "platform/render/sdl_renderer.h"
+#include "platform/render/sdl_sprite_loader.h"
 #include "platform/scene/scene_manager.h"
 
 namespace app {
@@ -19,29 +27,90 @@ namespace {
 // A headless run without --frames or --seconds stops after this much game time.
 constexpr double kDefaultHeadlessSeconds = 10.0;
 
+constexpr int kDefaultWindowWidth = 1280;
+constexpr int kDefaultWindowHeight = 720;
+constexpr auto kSoftwareFrame = std::chrono::microseconds(16667);
+
 bool HasDisplay() {
   const char* x = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   return (x && *x) || (wayland && *wayland);
 }
 
+// Draws the current state once more and writes it; headless runs draw it on
+// an offscreen surface of the screen's size, which needs no display.
+bool TakeScreenshot(platform::SdlRenderer* window, const std::string& file) {
+  platform::RenderSystem& render = platform::RenderSystem::Get();
+  std::unique_ptr<platform::SdlRenderer> offscreen;
+  platform::SdlRenderer* target = window;
+  if (!target) {
+    platform::SdlRendererOptions ro;
+    ro.target = platform::SdlRendererOptions::Target::Offscreen;
+    ro.width = platform::Device::screenWidth();
+    ro.height = platform::Device::screenHeight();
+    std::string why;
+    offscreen = platform::SdlRenderer::Create(ro, &why);
+    if (!offscreen) {
+      std::fprintf(stderr, "brumo: no screenshot: %s\n", why.c_str());
+      return false;
+    }
+    target = offscreen.get();
+    render.renderer(target);
+  }
+  target->RequestScreenshot(file);
+  render.RenderNow();
+  if (offscreen) render.renderer(nullptr);
+  if (!target->lastScreenshotOk()) {
+    std::fprintf(stderr, "brumo: cannot write the screenshot %s\n", file.c_str());
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int Run(const Options& options) {
   bool headless = options.headless;
+  std::unique_ptr<platform::SdlRenderer> window;
   if (!headless) {
-    // The window front end is not part of this build yet.
-    std::fprintf(stderr, "brumo: %s; running headless\n",
-                 HasDisplay() ? "no window front end in this build" : "no display");
-    headless = true;
+    platform::SdlRendererOptions ro;
+    ro.width = options.window_width.value_or(kDefaultWindowWidth);
+    ro.height = options.window_height.value_or(kDefaultWindowHeight);
+    ro.fullscreen = options.fullscreen;
+    std::string why;
+    window = platform::SdlRenderer::Create(ro, &why);
+    if (!window) {
+      std::fprintf(stderr, "brumo: %s; running headless\n",
+                   HasDisplay() ? why.c_str() : "no display");
+      headless = true;
+    }
   }
 
   platform::PlatformOptions po;
   po.profile = options.profile == "phone" ? platform::Profile::Phone : platform::Profile::Desktop;
   po.prefs_path = options.prefs;
   po.resources_dir = BRUMO_RESOURCES_DIR;
+  po.renderer = window.get();
+  if (window) {
+    po.screen_width = window->outputWidth();
+    po.screen_height = window->outputHeight();
+  } else if (options.window_width) {
+    po.screen_width = *options.window_width;
+    po.screen_height = *options.window_height;
+  }
   platform::Platform boot(po);
   if (!options.lang.empty()) platform::Device::SetSystemLanguage(options.lang);
+  platform::RegisterSdlSpriteLoader();
+  std::unique_ptr<platform::SdlWindowEvents> events;
+  if (window) events = std::make_unique<platform::SdlWindowEvents>(window->window());
+  if (options.safe_area) {
+    // Insets from the edges; the device keeps them across resizes.
+    const auto [left, top, right, bottom] = *options.safe_area;
+    const float w = static_cast<float>(platform::Device::screenWidth());
+    const float h = static_cast<float>(platform::Device::screenHeight());
+    platform::Device::SetSafeArea(platform::Rect(
+        static_cast<float>(left), static_cast<float>(bottom), w - left - right, h - top - bottom));
+  }
 
   platform::SceneManager& scenes = boot.engine().scenes();
   content::RegisterBuildScenes(scenes);
@@ -56,13 +125,33 @@ int Run(const Options& options) {
 
   const double limit = options.seconds  ? *options.seconds
                        : options.frames ? 0.0
-                                        : kDefaultHeadlessSeconds;
+                       : headless       ? kDefaultHeadlessSeconds
+                                        : 0.0;
   platform::Engine& engine = boot.engine();
+  auto last = std::chrono::steady_clock::now();
   while (!engine.quitRequested()) {
     if (options.frames && platform::Time::frameCount() >= *options.frames) break;
     if (limit > 0 && platform::Time::unscaledTimeAsDouble() >= limit - 1e-9) break;
-    engine.Step();
+    if (!events) {
+      engine.Step();
+      continue;
+    }
+    // Windowed: wall-clock frames; the engine caps a long one (a dragged
+    // window, a breakpoint) at its max delta.
+    events->Pump();
+    if (engine.quitRequested()) break;
+    const auto now = std::chrono::steady_clock::now();
+    const float measured = std::chrono::duration<float>(now - last).count();
+    last = now;
+    engine.Step(measured);
+    if (window->software()) {
+      // No vsync to wait for: pace the loop instead of spinning a core.
+      const auto spent = std::chrono::steady_clock::now() - now;
+      if (spent < kSoftwareFrame) std::this_thread::sleep_for(kSoftwareFrame - spent);
+    }
   }
+
+  if (!options.screenshot.empty() && !TakeScreenshot(window.get(), options.screenshot)) return 1;
 
   if (options.autoplay || headless) {
     platform::Scene* active = scenes.activeScene();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,19 @@ TEST(Options, ParsesEveryFlag) {
   EXPECT_EQ(o.log_channels, (std::vector<std::string>{"Audio", "SceneLoader"}));
 }
 
+TEST(Options, WindowFlags) {
+  auto r = ParseOptions({"--window", "800x600", "--fullscreen", "--safe-area", "0,0,80,12",
+                         "--screenshot", "/tmp/shot.png", "--seconds", "1"});
+  ASSERT_TRUE(r.options) << r.error;
+  const Options& o = *r.options;
+  EXPECT_EQ(o.window_width, 800);
+  EXPECT_EQ(o.window_height, 600);
+  EXPECT_TRUE(o.fullscreen);
+  ASSERT_TRUE(o.safe_area);
+  EXPECT_EQ(*o.safe_area, (std::array<int, 4>{0, 0, 80, 12}));
+  EXPECT_EQ(o.screenshot, "/tmp/shot.png");
+}
+
 TEST(Options, BadInputGivesOneClearLine) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{"--frames"}, "--frames needs a frame count"},
@@ -37,6 +51,14 @@ TEST(Options, BadInputGivesOneClearLine) {
       {{"--profile", "tablet"}, "desktop or phone, not 'tablet'"},
       {{"--log"}, "at least one channel"},
       {{"--scene", "--headless"}, "--scene needs a scene name"},
+      {{"--window", "800"}, "size like 1280x720, not '800'"},
+      {{"--window", "0x600"}, "size like 1280x720"},
+      {{"--window", "800x600x2"}, "size like 1280x720"},
+      {{"--window"}, "--window needs a size WxH"},
+      {{"--safe-area", "1,2,3"}, "four insets"},
+      {{"--safe-area", "1,2,3,-4"}, "four insets"},
+      {{"--safe-area", "1,2,3,4,"}, "four insets"},
+      {{"--screenshot"}, "--screenshot needs a PNG file name"},
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"stray"}, "unknown option 'stray'"},
   };
