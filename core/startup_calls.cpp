@@ -4,6 +4,7 @@
 #include "core/next_frame_call.h"
 #include "core/tween_library_init.h"
 #include "platform/boot/startup_hooks.h"
+#include "scenes/scene_loader_base.h"
 
 namespace Kelto {
 
@@ -15,6 +16,8 @@ void RegisterStartupCalls() {
   // After "InitScene" is loaded.
   platform::StartupHooks::AddAfterFirstScene("TweenLibraryInit.InitDefault",
                                              [] { TweenLibraryInit::InitDefault(); });
+  platform::StartupHooks::AddAfterFirstScene(
+      "SceneLoaderBase.StaticAwake", [] { SceneManagement::SceneLoaderBase::StaticAwake(); });
   // Not gated: the queue must be drained from the first frame, because other
   // threads cannot create its agent themselves.
   platform::StartupHooks::AddAfterFirstScene("NextFrameCall", [] { NextFrameCall::CheckAgent(); });
