@@ -12,6 +12,7 @@
 #include "platform/resources/resources.h"
 #include "platform/routine/routine_scheduler.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/skeleton/skeleton_system.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/event_system.h"
 
@@ -40,6 +41,7 @@ Platform::Platform(PlatformOptions options) : options_(std::move(options)) {
       [events = ui_events_.get()](int id) { return !events->IsPointerOverGameObject(id); });
   routines_ = std::make_unique<RoutineScheduler>();
   tweens_ = std::make_unique<TweenManager>();
+  skeletons_ = std::make_unique<SkeletonSystem>();
   audio_ = std::make_unique<AudioSystem>(options_.audio_device);
   render_ = std::make_unique<RenderSystem>(options_.renderer);
   Device::SetQuitHandler([engine = engine_.get()] { engine->Quit(); });
@@ -68,6 +70,7 @@ Platform::~Platform() {
   engine_->components().FlushDestroys();
   render_.reset();
   audio_.reset();
+  skeletons_.reset();
   tweens_.reset();
   routines_.reset();
   touches_.reset();

@@ -20,6 +20,7 @@ class EventSystem;
 class ColliderTouchSystem;
 class RoutineScheduler;
 class TweenManager;
+class SkeletonSystem;
 class AudioSystem;
 class RenderSystem;
 class IRenderer;
@@ -64,6 +65,7 @@ class Platform {
   std::unique_ptr<ColliderTouchSystem> touches_;
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<TweenManager> tweens_;
+  std::unique_ptr<SkeletonSystem> skeletons_;
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<RenderSystem> render_;
 };
