@@ -9,6 +9,7 @@
 
 #include "content/build_scenes.h"
 #include "content/startup.h"
+#include "core/kelto_debug.h"
 #include "platform/boot/platform.h"
 #include "platform/device/device.h"
 #include "platform/device/device_profile.h"
@@ -119,6 +120,13 @@ int Run(const Options& options) {
   if (scenes.GetBuildIndexByName(first) < 0) {
     std::fprintf(stderr, "brumo: scene '%s' is not in the build\n", first.c_str());
     return 2;
+  }
+  for (const std::string& name : options.log_channels) {
+    if (auto channel = Kelto::ParseKeltoDebug(name)) {
+      Kelto::KeltoDebugExtensions::SetEnabled(*channel, true);
+    } else {
+      std::fprintf(stderr, "brumo: unknown log channel '%s'\n", name.c_str());
+    }
   }
   content::RegisterStartup();
   boot.StartFirstScene(first);

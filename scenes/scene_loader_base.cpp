@@ -311,6 +311,8 @@ bool SceneLoaderBase::TrySetPreviousSceneName(const std::string& scene) {
 void SceneLoaderBase::StaticAwake() {
   AwakeStatic::Done("SceneLoaderBase");
   if (GetCurrentSceneName() == zero_scene) {
+    Info("Started in " + std::string(zero_scene) + ": switch to the first scene " + first_scene() +
+         " at the end of the frame");
     CoroutineHandler::Start(platform::Wait(platform::WaitForEndOfFrame{}),
                             Action([] { SwithToFirstScene(); }));
   }
