@@ -1,0 +1,187 @@
+// A known scene drawn by the SDL back end with the software renderer, read
+// back from the PNG it writes. Pixel checks sit well inside shapes so that
+// anti-aliasing and rounding never decide them.
+#include "platform/render/sdl_renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/object/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/render/picture.h"
+#include "platform/render/render_system.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "tests/common/world.h"
+
+namespace platform {
+namespace {
+
+constexpr int kWidth = 320, kHeight = 180;
+constexpr Color kSky = Color::Hex(0x9FD8F5);
+constexpr Color kTeal = Color::Hex(0x2BB3A3);
+constexpr Color kYellow = Color::Hex(0xFFC93C);
+constexpr Color kRed = Color::Hex(0xE8554E);
+
+SpritePtr Square() {
+  Picture p(100, 100);
+  p.Clear(Color::White());
+  return p.ToSprite("square");
+}
+
+RectTransform& UiRect(Transform& canvas, Vec2 anchor, Vec2 position, Vec2 size) {
+  GameObject& o = GameObject::Create("ui", &canvas);
+  RectTransform& rt = RectTransform::Of(o);
+  rt.SetAnchors(anchor, anchor);
+  rt.pivot(anchor);
+  rt.anchoredPosition(position);
+  rt.sizeDelta(size);
+  return rt;
+}
+
+// 18 px per world unit on a 320x180 screen with the camera's size 5.
+void BuildKnownScene(Scene&) {
+  GameObject& camera = GameObject::Create("Main Camera");
+  Camera& cam = camera.AddComponent<Camera>();
+  cam.isMain(true);
+  cam.backgroundColor(kSky);
+  camera.transform().localPosition({0, 0, -10});
+
+  // Made first but on a later layer: drawn over the teal square.
+  GameObject& front = GameObject::Create("front");
+  auto& fr = front.AddComponent<SpriteRenderer>(Square());
+  fr.color(kYellow);
+  fr.sortingLayerName("Foreground");
+  GameObject& back = GameObject::Create("back");
+  back.transform().localScale({3, 3, 1});
+  back.transform().localEulerAngles({0, 0, 45});
+  back.AddComponent<SpriteRenderer>(Square()).color(kTeal);
+
+  GameObject& canvas = GameObject::Create("Canvas");
+  RectTransform::Of(canvas);
+  canvas.AddComponent<Canvas>();
+  RectTransform& plain = UiRect(canvas.transform(), {0, 0}, {10, 10}, {40, 40});
+  plain.gameObject().AddComponent<Image>().color(kRed);
+
+  RectTransform& bar = UiRect(canvas.transform(), {0, 1}, {10, -10}, {100, 20});
+  Image& fill = bar.gameObject().AddComponent<Image>();
+  fill.color(kYellow);
+  fill.type(Image::Type::Filled);
+  fill.fillMethod(Image::FillMethod::Horizontal);
+  fill.fillAmount(0.5f);
+
+  RectTransform& hidden = UiRect(canvas.transform(), {1, 0}, {-10, 10}, {40, 40});
+  hidden.gameObject().AddComponent<CanvasGroup>().alpha(0);
+  hidden.gameObject().AddComponent<Image>().color(kRed);
+
+  RectTransform& label = UiRect(canvas.transform(), {1, 1}, {-10, -10}, {120, 40});
+  Text& text = label.gameObject().AddComponent<Text>();
+  text.text("Жук");
+  text.fontSize(30);
+  text.bold(true);
+  text.color(Color::White());
+  text.alignment(TextAnchor::MiddleCenter);
+}
+
+struct Rgba {
+  int r, g, b;
+};
+
+class Screenshot {
+ public:
+  explicit Screenshot(const std::string& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (loaded) surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+  }
+  ~Screenshot() { SDL_FreeSurface(surface_); }
+  bool ok() const { return surface_ != nullptr; }
+  int width() const { return surface_->w; }
+  int height() const { return surface_->h; }
+  // x from the left, y from the top, as image viewers count.
+  Rgba At(int x, int y) const {
+    const auto* p = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
+    return {p[0], p[1], p[2]};
+  }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+};
+
+::testing::AssertionResult Near(Rgba got, Color want) {
+  auto d = [](int v, float w) { return std::abs(v - static_cast<int>(w * 255 + 0.5f)); };
+  if (d(got.r, want.r) <= 6 && d(got.g, want.g) <= 6 && d(got.b, want.b) <= 6)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "got (" << got.r << ", " << got.g << ", " << got.b << ") want (" << want.r * 255 << ", "
+         << want.g * 255 << ", " << want.b * 255 << ")";
+}
+
+class SdlRendererTest : public ::testing::TestWithParam<SdlRendererOptions::Target> {
+ protected:
+  void SetUp() override { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+};
+
+TEST_P(SdlRendererTest, KnownSceneScreenshot) {
+  testing_support::WorldOptions world_options;
+  world_options.screen_width = kWidth;
+  world_options.screen_height = kHeight;
+  testing_support::World world(world_options);
+  SdlRendererOptions options;
+  options.target = GetParam();
+  options.width = kWidth;
+  options.height = kHeight;
+  options.software = true;
+  std::string error;
+  auto renderer = SdlRenderer::Create(options, &error);
+  ASSERT_TRUE(renderer) << error;
+  EXPECT_TRUE(renderer->software());
+  RenderSystem::Get().renderer(renderer.get());
+  world.RegisterScene("Known", BuildKnownScene);
+  world.LoadScene("Known");
+  world.Step(2);
+
+  const std::string file =
+      (std::filesystem::temp_directory_path() / ("brumo_shot_" + std::to_string(getpid()) + ".png"))
+          .string();
+  renderer->RequestScreenshot(file);
+  world.Step();
+  RenderSystem::Get().renderer(nullptr);
+  ASSERT_TRUE(renderer->lastScreenshotOk());
+  Screenshot shot(file);
+  std::filesystem::remove(file);
+  ASSERT_TRUE(shot.ok()) << IMG_GetError();
+  EXPECT_EQ(shot.width(), kWidth);
+  EXPECT_EQ(shot.height(), kHeight);
+
+  EXPECT_TRUE(Near(shot.At(5, 90), kSky));              // background
+  EXPECT_TRUE(Near(shot.At(160, 90), kYellow));         // the later layer on top
+  EXPECT_TRUE(Near(shot.At(160, 90 - 30), kTeal));      // the rotated square's top corner
+  EXPECT_TRUE(Near(shot.At(160 - 30, 90 - 30), kSky));  // ... which is not an upright square
+  EXPECT_TRUE(Near(shot.At(30, kHeight - 30), kRed));   // UI image at the bottom left
+  EXPECT_TRUE(Near(shot.At(35, 20), kYellow));          // left half of the filled bar
+  EXPECT_TRUE(Near(shot.At(85, 20), kSky));             // its unfilled right half
+  EXPECT_TRUE(Near(shot.At(kWidth - 30, kHeight - 30), kSky));  // a group with alpha 0
+
+  // The label draws white glyphs somewhere in its rectangle.
+  int white = 0;
+  for (int y = 10; y < 50; ++y)
+    for (int x = kWidth - 130; x < kWidth - 10; ++x)
+      if (Near(shot.At(x, y), Color::White())) ++white;
+  EXPECT_GT(white, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, SdlRendererTest,
+                         ::testing::Values(SdlRendererOptions::Target::Window,
+                                           SdlRendererOptions::Target::Offscreen));
+
+}  // namespace
+}  // namespace platform
