@@ -23,13 +23,13 @@
 namespace testing_support {
 
 struct FrameworkWorldOptions {
-  std::optional<std::string> settings_json;
+  std::optional<std::string> settings_json = std::nullopt;
   std::vector<std::string> scenes = {"MainMenu", "Map"};
-  std::map<std::string, platform::SceneBuilder> builders;
+  std::map<std::string, platform::SceneBuilder> builders = {};
   std::string first_scene = "InitScene";
   bool register_startup_calls = true;
   bool start = true;
-  WorldOptions world;
+  WorldOptions world = {};
 };
 
 class FrameworkWorld : public World {

@@ -1,0 +1,131 @@
+#include "core/next_frame_call.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "platform/prefs/prefs.h"
+#include "tests/framework/common/framework_world.h"
+
+namespace {
+
+using Kelto::NextFrameCall;
+using platform::LogLevel;
+using testing_support::FrameworkWorld;
+
+class Counter : public platform::Component {
+ public:
+  void Hit() { ++hits; }
+  int hits = 0;
+};
+
+TEST(NextFrameCalls, AddQueuesEveryTimeOneTimeCallOnce) {
+  FrameworkWorld w;
+  platform::GameObject& o = platform::GameObject::Create("counter");
+  auto& counter = o.AddComponent<Counter>();
+  auto hit = platform::Bind<void()>(&counter, &Counter::Hit);
+
+  for (int i = 0; i < 3; ++i) NextFrameCall::Add(hit);
+  w.Step();
+  EXPECT_EQ(counter.hits, 3);
+
+  counter.hits = 0;
+  for (int i = 0; i < 3; ++i)
+    NextFrameCall::AddOneTimeCall(platform::Bind<void()>(&counter, &Counter::Hit));
+  EXPECT_TRUE(NextFrameCall::Contains(hit));
+  w.Step();
+  EXPECT_EQ(counter.hits, 1);
+  EXPECT_FALSE(NextFrameCall::Contains(hit));
+}
+
+TEST(NextFrameCalls, ManySavesInOneFrameCostOneSave) {
+  FrameworkWorld w;
+  platform::Prefs::SetInt("k", 5);
+  for (int i = 0; i < 3; ++i) NextFrameCall::SavePrefs();
+  EXPECT_TRUE(NextFrameCall::Contains(NextFrameCall::savePrefsAction()));
+  w.Step();
+  EXPECT_FALSE(NextFrameCall::isPending());
+  // Saved: a store reopened from the file sees the value.
+  platform::Prefs::Open(w.prefsPath());
+  EXPECT_EQ(platform::Prefs::GetInt("k"), 5);
+}
+
+TEST(NextFrameCalls, CallQueuedByACallRunsAtTheFollowingUpdate) {
+  FrameworkWorld w;
+  std::vector<int> order;
+  NextFrameCall::Add([&] {
+    order.push_back(1);
+    NextFrameCall::Add([&] { order.push_back(2); });
+  });
+  w.Step();
+  EXPECT_EQ(order, std::vector<int>{1});
+  w.Step();
+  EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
+TEST(NextFrameCalls, FailingCallIsLoggedAndTheOthersRun) {
+  FrameworkWorld w;
+  int ran = 0;
+  NextFrameCall::Add([&] { ++ran; });
+  NextFrameCall::Add([] { throw std::runtime_error("broken"); });
+  NextFrameCall::Add([&] { ++ran; });
+  w.log().Clear();
+  w.Step();
+  EXPECT_EQ(ran, 2);
+  EXPECT_EQ(w.log().Count(LogLevel::Exception, "NextFrameCall std::runtime_error - broken"), 1);
+}
+
+TEST(NextFrameCalls, EmptyCallIsRefused) {
+  FrameworkWorld w;
+  w.log().Clear();
+  NextFrameCall::Add(nullptr);
+  NextFrameCall::AddOneTimeCall(Kelto::Action());
+  EXPECT_EQ(w.log().Count(LogLevel::Error, "NextFrameCall Please remove call to empty Action"), 2);
+  EXPECT_FALSE(NextFrameCall::isPending());
+}
+
+TEST(NextFrameCalls, CallOfADestroyedTargetIsSkipped) {
+  FrameworkWorld w;
+  platform::GameObject& o = platform::GameObject::Create("counter");
+  auto& counter = o.AddComponent<Counter>();
+  NextFrameCall::Add(platform::Bind<void()>(&counter, &Counter::Hit));
+  platform::DestroyImmediate(&o);
+  w.Step();  // nothing to call into; no crash
+  SUCCEED();
+}
+
+TEST(NextFrameCalls, AgentLivesOnTheContainerFromStartUp) {
+  FrameworkWorld w;
+  ASSERT_NE(NextFrameCall::Instance(), nullptr);
+  EXPECT_EQ(&NextFrameCall::Instance()->gameObject(), &Kelto::ServiceContainer::container());
+}
+
+TEST(NextFrameCalls, EightThreadsAddWhileTheMainThreadRuns) {
+  FrameworkWorld w;
+  constexpr int kThreads = 8;
+  constexpr int kPerThread = 500;
+  std::atomic<int> ran{0};
+  std::atomic<bool> go{false};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&] {
+      while (!go.load()) std::this_thread::yield();
+      for (int i = 0; i < kPerThread; ++i) NextFrameCall::Add([&] { ran.fetch_add(1); });
+    });
+  }
+  go = true;
+  // The main thread keeps stepping while the others add.
+  for (int frame = 0; frame < 20000 && ran.load() < kThreads * kPerThread; ++frame) {
+    w.Step();
+    if (frame % 16 == 0) std::this_thread::yield();
+  }
+  for (auto& t : threads) t.join();
+  w.Step();
+  EXPECT_EQ(ran.load(), kThreads * kPerThread);
+  EXPECT_FALSE(NextFrameCall::isPending());
+}
+
+}  // namespace
