@@ -29,7 +29,10 @@ class ScreenHelpersTest : public ::testing::Test {
  protected:
   // Objects made by a test live in the first scene, once it is there.
   ScreenHelpersTest() {
-    world.StepUntil([] { return !SceneManagement::SceneLoaderBase::IsLoadingLevel(); });
+    world.StepUntil([] {
+      return SceneManagement::SceneLoaderBase::GetCurrentSceneName() == "MainMenu" &&
+             !SceneManagement::SceneLoaderBase::IsLoadingLevel();
+    });
   }
   platform::Camera& MakeCamera() {
     auto& o = platform::GameObject::Create("Main Camera");
@@ -159,9 +162,10 @@ TEST_F(ScreenHelpersTest, SafeAreaContainerWithIgnoreYInsetsOnlyLeftAndRight) {
 TEST_F(ScreenHelpersTest, SafeAreaRefreshWaitsForAScreen) {
   auto& o = platform::GameObject::Create("Safe");
   auto& rt = platform::RectTransform::Of(o);
+  const Vec2 before = rt.anchorMax();
   world.SetScreen(0, 0);
   SafeAreaContainer::Refresh(rt, false, false, {0, 0, 0, 0});
-  EXPECT_EQ(rt.anchorMax(), (Vec2{1, 1}));  // untouched
+  EXPECT_EQ(rt.anchorMax(), before);  // untouched until the screen has a size
   world.SetScreen(1000, 500);
   world.SetSafeArea({0, 0, 500, 500});
   world.Step();
