@@ -1,5 +1,6 @@
 #include "scenes/load_resources.h"
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -39,6 +40,7 @@ bool LoadResources::MoveNext() {
   const std::vector<std::shared_ptr<ILoadable>> entries(list.begin(), list.end());
   for (size_t i = 0; i < entries.size(); ++i) {
     if (entries[i]->isDone()) continue;
+    if (std::find(failed_.begin(), failed_.end(), entries[i]) != failed_.end()) continue;
     continueLoad = true;
     done_percent = static_cast<float>(i) / static_cast<float>(entries.size());
     // After the nested handler completes this routine resumes and yields
@@ -83,6 +85,7 @@ platform::Routine LoadResources::HandleLoadable(std::shared_ptr<ILoadable> loada
     own = loadable->GetEnumerator();
   } catch (const std::exception& e) {
     KeltoDebugExtensions::Exception(kChannel, "Loadable", e);
+    loader->failed_.push_back(loadable);
   }
   if (!own) {
     co_yield platform::WaitForEndOfFrame{};
@@ -96,6 +99,7 @@ platform::Routine LoadResources::HandleLoadable(std::shared_ptr<ILoadable> loada
       more = top->MoveNext();
     } catch (const std::exception& e) {
       KeltoDebugExtensions::Exception(kChannel, "Loadable", e);
+      loader->failed_.push_back(loadable);
       stack.pop_back();
       continue;
     }

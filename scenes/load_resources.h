@@ -9,11 +9,13 @@
 // Progress moves toward (done entries + entry progress) / count at most by
 // the frame's scaled delta per update and is raised through
 // SceneLoaderBase::ChangeLoadProgress. A byte count from the loadable shows
-// the service message window with it and `loading_message`.
+// the service message window with it and `loading_message`. A loadable whose
+// routine throws is logged and not handled again by this routine.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/routine/enumerator.h"
 #include "platform/routine/routine.h"
@@ -49,6 +51,9 @@ class LoadResources : public platform::IEnumerator {
                                           LoadResources* loader);
 
   platform::Wait current_;
+  // Loadables whose routine failed in this run: skipped by later passes, or
+  // a loadable that always fails would hold the transition forever.
+  std::vector<std::shared_ptr<ILoadable>> failed_;
 };
 
 }  // namespace Kelto::SceneManagement

@@ -178,6 +178,7 @@ void TransitionHandler::Stop() {
   if (!running) return;
   KeltoDebugExtensions::Log(kChannel, "Stop transition action");
   CoroutineHandler::Stop(running->load_action_);
+  running->OnStopped();
   running->fade_out_duration = 0;
   running->Complete();
 }

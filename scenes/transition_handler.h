@@ -94,6 +94,8 @@ class TransitionHandler : public std::enable_shared_from_this<TransitionHandler>
  protected:
   virtual void PrepareTransition() = 0;
   virtual platform::Routine LoadAction() = 0;
+  // Stop() is ending this transition before its load step finished.
+  virtual void OnStopped() {}
 
   std::shared_ptr<TransitionHandler> self() { return shared_from_this(); }
   // A fade callback that keeps this handler alive until it runs and does

@@ -23,6 +23,10 @@ TransitionHandler& TransitionHandlerMain::AllowSceneActivation(bool allow) {
   return *this;
 }
 
+void TransitionHandlerMain::OnStopped() {
+  if (operation_ && !operation_->isDone()) operation_->allowSceneActivation(true);
+}
+
 void TransitionHandlerMain::PrepareTransition() {
   KeltoDebugExtensions::Log(kChannel, "Prepare default transition");
   ServiceFade::FadeScreen(1, fade_in_duration, Step(&TransitionHandlerMain::ChangeScene),

@@ -30,6 +30,9 @@ class TransitionHandlerMain : public TransitionHandler {
  protected:
   void PrepareTransition() override;
   platform::Routine LoadAction() override;
+  // The engine cannot cancel a scene load, and a load held before activation
+  // blocks every later one: a stopped transition lets its load finish.
+  void OnStopped() override;
 
   // Screen opaque: obscured event, then the offers.
   void ChangeScene();
