@@ -4,7 +4,7 @@
 // One system is live at a time (`Get()`); the platform boot makes it. Its
 // constructor attaches it to the engine's Skeletons phase, its destructor
 // detaches it. Skeleton components and followers register themselves while
-// they are active and enabled, in that order they are then updated.
+// they are active and enabled and are updated in the order they registered.
 // A component enabled during the pass is updated from the next frame; one
 // disabled or destroyed during the pass is skipped.
 #pragma once
