@@ -3,6 +3,7 @@
 #include "content/build_templates.h"
 #include "content/scenes/init_scene.h"
 #include "content/scenes/main_menu.h"
+#include "content/scenes/sample.h"
 #include "platform/scene/scene_manager.h"
 
 namespace content {
@@ -10,6 +11,7 @@ namespace content {
 void RegisterBuildScenes(platform::SceneManager& scenes) {
   scenes.Register("InitScene", BuildInitScene);
   scenes.Register("MainMenu", BuildMainMenu);
+  scenes.Register("Sample", BuildSample);
   // The templates the scenes and the framework instantiate.
   RegisterTemplates();
 }
