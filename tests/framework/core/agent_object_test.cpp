@@ -13,6 +13,14 @@ namespace {
 
 using platform::LogLevel;
 using testing_support::FrameworkWorld;
+
+// Started in "MainMenu": the scene loader's switch away from "InitScene"
+// stays out of tests that change scenes themselves.
+testing_support::FrameworkWorldOptions StartInMainMenu() {
+  testing_support::FrameworkWorldOptions o;
+  o.first_scene = "MainMenu";
+  return o;
+}
 using testing_support::FrameworkWorldOptions;
 
 class TestAgent : public Kelto::AgentObject<TestAgent> {
@@ -84,7 +92,7 @@ TEST(Agents, DestroyRefusesTheContainer) {
 }
 
 TEST(ServiceContainerTest, PersistentAndMadeAgainWhenDestroyed) {
-  FrameworkWorld w;
+  FrameworkWorld w(StartInMainMenu());
   platform::GameObject& c = Kelto::ServiceContainer::container();
   EXPECT_EQ(c.name(), "ServiceContainer");
   EXPECT_EQ(&c.scene(), &w.scenes().persistentScene());

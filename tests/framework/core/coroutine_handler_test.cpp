@@ -20,6 +20,14 @@ using platform::LogLevel;
 using platform::Routine;
 using testing_support::FrameworkWorld;
 
+// Started in "MainMenu": the scene loader's switch away from "InitScene"
+// stays out of tests that change scenes themselves.
+testing_support::FrameworkWorldOptions StartInMainMenu() {
+  testing_support::FrameworkWorldOptions o;
+  o.first_scene = "MainMenu";
+  return o;
+}
+
 Routine Ticker(int* ticks) {
   for (;;) {
     ++*ticks;
@@ -28,7 +36,7 @@ Routine Ticker(int* ticks) {
 }
 
 TEST(Runners, PersistentSurvivesSceneChangesSceneBoundEndsWithItsScene) {
-  FrameworkWorld w;
+  FrameworkWorld w(StartInMainMenu());
   int persistent = 0, bound = 0;
   auto p = CoroutineHandler::Start(Ticker(&persistent));
   auto b = CoroutineHandler::StartOnScene(Ticker(&bound));
@@ -126,7 +134,7 @@ TEST(WaitRoutine, OnCompleteOfAnotherRoutine) {
 }
 
 TEST(DelayedCalls, RealAndScaledTimeOnTheirRunners) {
-  FrameworkWorld w;
+  FrameworkWorld w(StartInMainMenu());
   int real = 0, scaled = 0, scene = 0;
   DelayedCallHandler::DelayedCall([&] { ++real; }, 0.5f);
   DelayedCallHandler::DelayedCallScaled([&] { ++scaled; }, 0.5f);

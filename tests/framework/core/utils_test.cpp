@@ -152,7 +152,9 @@ TEST(UtilsPrefs, UidIsStoredOnceAndSavedNextFrame) {
   EXPECT_TRUE(Kelto::NextFrameCall::Contains(Kelto::NextFrameCall::savePrefsAction()));
   EXPECT_EQ(Utils::GetUID(), uid);
   w.Step();
-  EXPECT_FALSE(Kelto::NextFrameCall::isPending());
+  EXPECT_FALSE(Kelto::NextFrameCall::Contains(Kelto::NextFrameCall::savePrefsAction()));
+  platform::Prefs::Open(w.prefsPath());  // what the file holds
+  EXPECT_EQ(platform::Prefs::GetString("UID"), uid);
 }
 
 TEST(UtilsPrefs, HasTimePassed) {
