@@ -62,7 +62,7 @@ DoSmoothInstruction& DoSmoothInstruction::From() {
 }
 
 bool DoSmoothInstruction::MoveNext() {
-  for (;;) {
+  {
     if (multiplier != 0) {
       const float dt =
           unscaledTime ? platform::Time::unscaledDeltaTime() : platform::Time::deltaTime();
@@ -96,7 +96,6 @@ bool DoSmoothInstruction::MoveNext() {
       current = startValue;
     }
     if (loopCount > 0) --loopCount;
-    // A zero-speed loop would spin forever inside one frame: wait a frame.
     return true;
   }
 }

@@ -80,6 +80,7 @@ TEST(NextFrameCalls, FailingCallIsLoggedAndTheOthersRun) {
 
 TEST(NextFrameCalls, EmptyCallIsRefused) {
   FrameworkWorld w;
+  NextFrameCall::Clear();  // whatever the start-up queued
   w.log().Clear();
   NextFrameCall::Add(nullptr);
   NextFrameCall::AddOneTimeCall(Kelto::Action());
