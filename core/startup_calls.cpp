@@ -3,6 +3,7 @@
 #include "core/kelto_settings.h"
 #include "core/next_frame_call.h"
 #include "core/tween_library_init.h"
+#include "localization/init_localization.h"
 #include "platform/boot/startup_hooks.h"
 #include "scenes/scene_loader_base.h"
 
@@ -18,6 +19,8 @@ void RegisterStartupCalls() {
                                              [] { TweenLibraryInit::InitDefault(); });
   platform::StartupHooks::AddAfterFirstScene(
       "SceneLoaderBase.StaticAwake", [] { SceneManagement::SceneLoaderBase::StaticAwake(); });
+  platform::StartupHooks::AddAfterFirstScene("InitLocalization.Init",
+                                             [] { Localization::InitLocalization::Init(); });
   // Not gated: the queue must be drained from the first frame, because other
   // threads cannot create its agent themselves.
   platform::StartupHooks::AddAfterFirstScene("NextFrameCall", [] { NextFrameCall::CheckAgent(); });

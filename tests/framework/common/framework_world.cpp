@@ -10,6 +10,7 @@
 #include "core/startup_calls.h"
 #include "core/tween_library_init.h"
 #include "core/utils.h"
+#include "localization/localization_manager.h"
 #include "platform/boot/startup_hooks.h"
 #include "platform/resources/resources.h"
 
@@ -24,6 +25,7 @@ void FrameworkWorld::ResetFrameworkState() {
   Kelto::BufferManager::Clear();
   Kelto::TweenLibraryInit::Reset();
   Kelto::Utils::SetClock(nullptr);
+  Kelto::Localization::LocalizationManager::Reset();
   platform::StartupHooks::Clear();
 }
 
