@@ -5,8 +5,8 @@
 // as an exception, and the call ends there. The gate starts on and takes the
 // settings asset's `static_awake_initialization` when the settings load.
 //
-// The start-up calls themselves are an explicit list (startup_calls.h); the
-// marker attribute of the original design has no counterpart here.
+// The start-up calls themselves are an explicit list (startup_calls.h); no
+// marker attribute finds them.
 #pragma once
 
 #include <stdexcept>

@@ -1,11 +1,15 @@
 #include "core/startup_calls.h"
 
+#include "ads/kelto_ads.h"
 #include "core/kelto_settings.h"
 #include "core/next_frame_call.h"
+#include "core/pause_manager.h"
 #include "core/tween_library_init.h"
 #include "localization/init_localization.h"
 #include "platform/boot/startup_hooks.h"
 #include "scenes/scene_loader_base.h"
+#include "services/analytics_engine_log.h"
+#include "services/analytics_service_log.h"
 
 namespace Kelto {
 
@@ -13,12 +17,20 @@ void RegisterStartupCalls() {
   // Before "InitScene" loads. The settings load first of all: the gate they
   // set decides the gated calls of the next phase.
   platform::StartupHooks::AddBeforeFirstScene("KeltoSettings", [] { KeltoSettings::settings(); });
+  platform::StartupHooks::AddBeforeFirstScene("AnalyticsEngineLog.StaticAwake",
+                                              [] { AnalyticsEngineLog::StaticAwake(); });
 
   // After "InitScene" is loaded.
   platform::StartupHooks::AddAfterFirstScene("TweenLibraryInit.InitDefault",
                                              [] { TweenLibraryInit::InitDefault(); });
   platform::StartupHooks::AddAfterFirstScene(
       "SceneLoaderBase.StaticAwake", [] { SceneManagement::SceneLoaderBase::StaticAwake(); });
+  platform::StartupHooks::AddAfterFirstScene("PauseManager.StaticAwake",
+                                             [] { PauseManager::StaticAwake(); });
+  platform::StartupHooks::AddAfterFirstScene("KeltoAds.StaticAwake",
+                                             [] { KeltoAds::StaticAwake(); });
+  platform::StartupHooks::AddAfterFirstScene("AnalyticsServiceLog.StaticAwake",
+                                             [] { AnalyticsServiceLog::StaticAwake(); });
   platform::StartupHooks::AddAfterFirstScene("InitLocalization.Init",
                                              [] { Localization::InitLocalization::Init(); });
   // Not gated: the queue must be drained from the first frame, because other

@@ -2,17 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/kelto_ads.h"
 #include "core/awake_static.h"
 #include "core/buffer_manager.h"
 #include "core/kelto_debug.h"
 #include "core/kelto_settings.h"
+#include "core/key_listener.h"
 #include "core/next_frame_call.h"
+#include "core/pause_manager.h"
 #include "core/startup_calls.h"
 #include "core/tween_library_init.h"
 #include "core/utils.h"
 #include "localization/localization_manager.h"
 #include "platform/boot/startup_hooks.h"
 #include "platform/resources/resources.h"
+#include "scenes/ads_link.h"
+#include "scenes/initialize_scene_offer_attribute.h"
+#include "scenes/scene_links.h"
+#include "scenes/scene_loader_base.h"
+#include "scenes/service_fade.h"
+#include "services/analytics_manager.h"
+#include "services/analytics_service_log.h"
+#include "services/engine_remote_settings.h"
+#include "services/remote_config.h"
+#include "ui/orientation_monitor.h"
 
 namespace testing_support {
 
@@ -26,6 +39,19 @@ void FrameworkWorld::ResetFrameworkState() {
   Kelto::TweenLibraryInit::Reset();
   Kelto::Utils::SetClock(nullptr);
   Kelto::Localization::LocalizationManager::Reset();
+  Kelto::PauseManager::Reset();
+  Kelto::KeyListener::Reset();
+  Kelto::SceneManagement::SceneLoaderBase::Reset();
+  Kelto::SceneManagement::SceneLinks::Reset();
+  Kelto::SceneManagement::AdsLink::Reset();
+  Kelto::SceneManagement::InitializeSceneOfferAttribute::Clear();
+  Kelto::SceneManagement::ServiceFade::Reset();
+  Kelto::KeltoAds::Reset();
+  Kelto::AnalyticsManager::Reset();
+  Kelto::AnalyticsServiceLog::Reset();
+  Kelto::EngineRemoteSettings::Reset();
+  Kelto::RemoteConfig::Reset();
+  Kelto::OrientationMonitor::Reset();
   platform::StartupHooks::Clear();
 }
 
