@@ -318,9 +318,47 @@ class Painter {
 
   // A textured quad: screen points (top-left origin) and texture coordinates
   // for the corners bl, br, tr, tl.
+  //
+  // A quad that is a rectangle on the screen with the texture upright on it
+  // (any rotation, no shear) goes through RenderCopyEx: SDL's software path
+  // rotates a picture several times faster that way than as two triangles.
   void Quad(SDL_Texture* tex, const SDL_FPoint p[4], const SDL_FPoint uv[4], Color color) {
     SDL_Color c = ToSdl(color);
     if (c.a == 0) return;
+    const float e1x = p[1].x - p[0].x, e1y = p[1].y - p[0].y;  // along the bottom edge
+    const float e2x = p[3].x - p[0].x, e2y = p[3].y - p[0].y;  // up the left edge
+    const float w = std::sqrt(e1x * e1x + e1y * e1y), h = std::sqrt(e2x * e2x + e2y * e2y);
+    const bool upright_uv =
+        uv[0].y == uv[1].y && uv[3].y == uv[2].y && uv[0].x == uv[3].x && uv[1].x == uv[2].x;
+    // Screen y points down: an unmirrored quad turns clockwise from e1 to e2.
+    const float cross = e1x * e2y - e1y * e2x;
+    // Upright quads stay triangles: SDL copies those as rectangles already,
+    // and a rounded copy rectangle would open seams between nine-slice parts.
+    const bool rotated = std::fabs(e1y) > 0.25f;
+    if (rotated && upright_uv && w > 0 && h > 0 &&
+        std::fabs(e1x * e2x + e1y * e2y) < 1e-3f * w * h && cross < 0) {
+      int tw = 0, th = 0;
+      SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+      const float u0 = std::min(uv[0].x, uv[1].x), u1 = std::max(uv[0].x, uv[1].x);
+      const float v0 = std::min(uv[0].y, uv[3].y), v1 = std::max(uv[0].y, uv[3].y);
+      SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+                   static_cast<int>(std::lround((u1 - u0) * tw)),
+                   static_cast<int>(std::lround((v1 - v0) * th))};
+      if (src.w <= 0 || src.h <= 0) return;
+      int flip = SDL_FLIP_NONE;
+      if (uv[0].x > uv[1].x) flip |= SDL_FLIP_HORIZONTAL;
+      if (uv[0].y < uv[3].y) flip |= SDL_FLIP_VERTICAL;
+      const float cx = (p[0].x + p[2].x) / 2, cy = (p[0].y + p[2].y) / 2;
+      const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+      const double angle = std::atan2(e1y, e1x) * kRad2Deg;
+      SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(tex, c.a);
+      SDL_RenderCopyExF(r_, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+      return;
+    }
+    // Vertex colours tint here; the texture's own modulation must not add to them.
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {p[i], c, uv[i]};
     static const int kIdx[6] = {0, 1, 2, 0, 2, 3};
@@ -333,6 +371,8 @@ class Painter {
     if (rim.size() < 2) return;
     SDL_Color c = ToSdl(color);
     if (c.a == 0) return;
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
     s_.vertices.clear();
     s_.indices.clear();
     auto vert = [&](Vec2 n) { s_.vertices.push_back({map(n), c, {n.x, 1 - n.y}}); };
