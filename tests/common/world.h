@@ -35,6 +35,9 @@ class World {
 
   platform::Platform& platform() { return *platform_; }
   platform::Engine& engine() { return platform_->engine(); }
+  // Tears the engine layer down now (the destructor does it otherwise), so
+  // that fixtures can reset static state after every object is gone.
+  void Shutdown() { platform_.reset(); }
   platform::SceneManager& scenes() { return engine().scenes(); }
   LogCapture& log() { return log_; }
   const std::string& prefsPath() const { return prefs_path_; }

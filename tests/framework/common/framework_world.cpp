@@ -72,6 +72,9 @@ FrameworkWorld::FrameworkWorld(FrameworkWorldOptions options)
 }
 
 FrameworkWorld::~FrameworkWorld() {
+  // Objects first: their teardown still reaches the statics (a running
+  // transition, agents), which are reset only once nothing refers to them.
+  Shutdown();
   ResetFrameworkState();
 }
 
