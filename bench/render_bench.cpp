@@ -3,8 +3,8 @@
 // first presented frame.
 //
 // Run pinned to one core, with the dummy video driver:
-//   SDL_VIDEODRIVER=dummy taskset -c 2 ./render_bench --benchmark_repetitions=5 \
-//       --benchmark_report_aggregates_only=true
+//   SDL_VIDEODRIVER=dummy taskset -c 2 ./render_bench --benchmark_repetitions=5
+//   --benchmark_report_aggregates_only=true
 // "fps" is frames per second (the items rate); the ratio ours / raw is the
 // Engine fps over the RawSdl fps of the same list.
 #include <SDL.h>
