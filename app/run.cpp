@@ -10,6 +10,8 @@
 #include "content/build_scenes.h"
 #include "content/startup.h"
 #include "core/kelto_debug.h"
+#include "core/language.h"
+#include "localization/languages.h"
 #include "platform/boot/platform.h"
 #include "platform/device/device.h"
 #include "platform/device/device_profile.h"
@@ -100,7 +102,15 @@ int Run(const Options& options) {
     po.screen_height = *options.window_height;
   }
   platform::Platform boot(po);
-  if (!options.lang.empty()) platform::Device::SetSystemLanguage(options.lang);
+  if (!options.lang.empty()) {
+    // The run's language wins detection; the stored choice is left as it is.
+    auto lang = Kelto::ParseLanguage(options.lang);
+    if (!lang || *lang == Kelto::Language::None) {
+      std::fprintf(stderr, "brumo: unknown language '%s'\n", options.lang.c_str());
+      return 2;
+    }
+    Kelto::Localization::Languages::run_language = *lang;
+  }
   platform::RegisterSdlSpriteLoader();
   std::unique_ptr<platform::SdlWindowEvents> events;
   if (window) events = std::make_unique<platform::SdlWindowEvents>(window->window());
