@@ -22,6 +22,7 @@
 #include "platform/render/render_system.h"
 #include "platform/render/sdl_renderer.h"
 #include "platform/render/sdl_sprite_loader.h"
+#include "platform/resources/resources.h"
 #include "platform/scene/scene_manager.h"
 
 namespace app {
@@ -102,6 +103,8 @@ int Run(const Options& options) {
     po.screen_height = *options.window_height;
   }
   platform::Platform boot(po);
+  // Voices, effects and music the build generated (content/sounds).
+  platform::Resources::Mount(BRUMO_GENERATED_RESOURCES_DIR);
   if (!options.lang.empty()) {
     // The run's language wins detection; the stored choice is left as it is.
     auto lang = Kelto::ParseLanguage(options.lang);

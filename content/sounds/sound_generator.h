@@ -1,0 +1,58 @@
+// Build-time generation of the game's sound content into a resource folder:
+//   <out>/Sounds/NonLanguage/<name>.ogg             effects and music
+//   <out>/Sounds/MultiLanguage/<Language>/<clip>.ogg one voice clip per line
+//   <out>/RateMeModuleRes/rateme_<Language>.ogg      the rating dialogue's voice
+//                                                    (its clip under a second name)
+// Languages are the <Language>.tsv files of the voices folder (see
+// voice_table.h); effects come from one recipe table (see effect_recipe.h).
+// Voices are spoken by espeak-ng when it is wanted and found, each speaker
+// (by clip prefix) with a voice of its own; otherwise, and for any line
+// espeak-ng fails on, a soft tone whose length follows the text stands in.
+//
+// The generator owns <out>/Sounds: it is emptied first, so a clip removed from
+// a table does not linger. Outputs are Ogg Vorbis (quality 0) and identical
+// from run to run for identical inputs and tools.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace content {
+
+struct SoundGeneratorOptions {
+  std::string voices_dir;
+  std::string effects_file;
+  std::string out_dir;
+  // When false, or when espeak-ng is not on PATH, every voice is a placeholder.
+  bool use_espeak = true;
+  // espeak-ng's HOME and scratch files; empty: "<out>/../espeak-home".
+  std::string scratch_dir;
+};
+
+struct SoundGeneratorResult {
+  std::vector<std::string> languages;  // sorted
+  int voice_clips = 0;                 // over all languages
+  int spoken = 0;                      // of which espeak-ng spoke
+  int effects = 0;
+  std::vector<std::string> warnings;  // lines espeak-ng failed on, unknown languages
+};
+
+// Throws std::runtime_error for unreadable or malformed tables, languages
+// whose clip names differ, and files that cannot be written.
+SoundGeneratorResult GenerateSounds(const SoundGeneratorOptions& options);
+
+// Sample rate of every generated clip.
+inline constexpr int kGeneratedSoundRate = 22050;
+
+// Placeholder length: 0.07 s per character (code point), at least 0.6 s.
+double PlaceholderSeconds(std::string_view text);
+// The placeholder itself: round(PlaceholderSeconds(text) * rate) samples of
+// a soft tone, pitched after the speaker.
+std::vector<float> PlaceholderVoice(std::string_view clip, std::string_view text, int rate);
+
+// True when the environment asks for no espeak-ng (BRUMO_NO_ESPEAK set and
+// not "0" or empty).
+bool EspeakDisabledByEnvironment();
+
+}  // namespace content

@@ -1,0 +1,27 @@
+# Generated sound content: voices from content/voices/<Language>.tsv, effects
+# and music from content/sounds/effects.tsv. brumo_soundgen (app/tools) writes
+# them under the build tree; they are build outputs, never committed. It uses
+# espeak-ng when that is on PATH (BRUMO_NO_ESPEAK=1 turns it off), tone
+# placeholders otherwise.
+pkg_check_modules(BRUMO_VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
+target_link_libraries(brumo_content PRIVATE PkgConfig::BRUMO_VORBISENC)
+
+set(BRUMO_GENERATED_RESOURCES_DIR ${CMAKE_BINARY_DIR}/generated/resources)
+target_compile_definitions(brumo_content
+  PUBLIC BRUMO_GENERATED_RESOURCES_DIR="${BRUMO_GENERATED_RESOURCES_DIR}")
+
+file(GLOB BRUMO_VOICE_TABLES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/voices/*.tsv)
+set(BRUMO_EFFECT_TABLE ${CMAKE_CURRENT_SOURCE_DIR}/sounds/effects.tsv)
+set(BRUMO_SOUNDS_STAMP ${CMAKE_BINARY_DIR}/generated/sounds.stamp)
+add_custom_command(
+  OUTPUT ${BRUMO_SOUNDS_STAMP}
+  COMMAND brumo_soundgen
+    --voices ${CMAKE_CURRENT_SOURCE_DIR}/voices
+    --effects ${BRUMO_EFFECT_TABLE}
+    --out ${BRUMO_GENERATED_RESOURCES_DIR}
+    --scratch ${CMAKE_BINARY_DIR}/generated/espeak-home
+  COMMAND ${CMAKE_COMMAND} -E touch ${BRUMO_SOUNDS_STAMP}
+  DEPENDS brumo_soundgen ${BRUMO_VOICE_TABLES} ${BRUMO_EFFECT_TABLE}
+  COMMENT "Generating voices, effects and music"
+  VERBATIM)
+add_custom_target(brumo_sounds ALL DEPENDS ${BRUMO_SOUNDS_STAMP})
