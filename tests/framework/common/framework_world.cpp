@@ -81,6 +81,16 @@ FrameworkWorld::~FrameworkWorld() {
 void FrameworkWorld::Start() {
   ASSERT_TRUE(platform().StartFirstScene(options_.first_scene));
   Step();
+  if (!options_.settle || !options_.register_startup_calls) return;
+  using Kelto::SceneManagement::SceneLoaderBase;
+  const bool settled = StepUntil(
+      [&] {
+        platform::Scene* active = scenes().activeScene();
+        return active && active->name() != options_.first_scene &&
+               !SceneLoaderBase::IsLoadingLevel();
+      },
+      10.0f);
+  EXPECT_TRUE(settled) << "the start-up transition did not finish";
 }
 
 }  // namespace testing_support

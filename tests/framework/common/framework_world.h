@@ -29,15 +29,27 @@ struct FrameworkWorldOptions {
   std::string first_scene = "InitScene";
   bool register_startup_calls = true;
   bool start = true;
+  // After the start, step on until the application has switched from
+  // "InitScene" to its first scene and the fade has cleared, as a player
+  // would first see it (see Settled()).
+  bool settle = false;
   WorldOptions world = {};
 };
+
+// Options of a world that has reached its first scene from "InitScene".
+inline FrameworkWorldOptions Settled() {
+  FrameworkWorldOptions o;
+  o.settle = true;
+  return o;
+}
 
 class FrameworkWorld : public World {
  public:
   explicit FrameworkWorld(FrameworkWorldOptions options = {});
   ~FrameworkWorld();
 
-  // Runs the start-up calls around the first scene and steps until it is active.
+  // Runs the start-up calls around the first scene and steps until it is
+  // active (and, with `settle`, until the start-up transition is over).
   void Start();
   const FrameworkWorldOptions& options() const { return options_; }
 

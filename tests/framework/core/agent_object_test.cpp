@@ -13,6 +13,7 @@ namespace {
 
 using platform::LogLevel;
 using testing_support::FrameworkWorld;
+using testing_support::Settled;
 
 // Started in "MainMenu": the scene loader's switch away from "InitScene"
 // stays out of tests that change scenes themselves.
@@ -32,7 +33,7 @@ class TestAgent : public Kelto::AgentObject<TestAgent> {
 };
 
 TEST(Agents, SecondInstanceRemovesItselfAndTheFirstStays) {
-  FrameworkWorld w;
+  FrameworkWorld w(Settled());
   platform::GameObject& scene_object = platform::GameObject::Create("holder");
   auto& first = scene_object.AddComponent<TestAgent>();
   auto& second = scene_object.AddComponent<TestAgent>();
@@ -57,7 +58,7 @@ TEST(Agents, SecondInstanceRemovesItselfAndTheFirstStays) {
 }
 
 TEST(Agents, CheckAgentFromATemplate) {
-  FrameworkWorld w;
+  FrameworkWorld w(Settled());
   platform::Resources::RegisterTemplate(
       "Agents/Test", [](platform::GameObject& o) { o.AddComponent<TestAgent>(); });
   w.log().Clear();
@@ -74,7 +75,7 @@ TEST(Agents, CheckAgentFromATemplate) {
 }
 
 TEST(Agents, DestroyRefusesTheContainer) {
-  FrameworkWorld w;
+  FrameworkWorld w(Settled());
   platform::GameObject& c = Kelto::ServiceContainer::container();
   w.log().Clear();
   Kelto::AgentBase::Destroy(&c);
@@ -121,7 +122,7 @@ TEST(ServiceContainerTest, PersistentAndMadeAgainWhenDestroyed) {
 }
 
 TEST(ServiceContainerTest, InstantiateUIAtTheBeginning) {
-  FrameworkWorld w;
+  FrameworkWorld w(Settled());
   for (const char* name : {"Windows/A", "Windows/B"}) {
     platform::Resources::RegisterTemplate(name, [](platform::GameObject& o) {
       platform::RectTransform::Of(o).anchoredPosition({10, 20});

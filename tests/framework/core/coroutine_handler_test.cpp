@@ -19,6 +19,7 @@ using Kelto::DelayedCallHandler;
 using platform::LogLevel;
 using platform::Routine;
 using testing_support::FrameworkWorld;
+using testing_support::Settled;
 
 // Started in "MainMenu": the scene loader's switch away from "InitScene"
 // stays out of tests that change scenes themselves.
@@ -62,7 +63,7 @@ TEST(Runners, PersistentSurvivesSceneChangesSceneBoundEndsWithItsScene) {
 }
 
 TEST(Runners, StopByHandleOrRoutineAndStopAllOnScene) {
-  FrameworkWorld w;
+  FrameworkWorld w(Settled());
   int a = 0, b = 0, c = 0;
   auto ha = CoroutineHandler::Start(Ticker(&a));
   auto routine = std::make_unique<Routine>(Ticker(&b));
@@ -82,7 +83,7 @@ TEST(Runners, StopByHandleOrRoutineAndStopAllOnScene) {
 }
 
 TEST(WaitRoutine, CallsBackAfterTheInstructionAndRepeats) {
-  FrameworkWorld w;
+  FrameworkWorld w(Settled());
   int once = 0, repeated = 0;
   CoroutineHandler::Start(platform::WaitForSeconds(0.5f), [&] { ++once; });
   auto h = CoroutineHandler::Start(
@@ -100,7 +101,7 @@ TEST(WaitRoutine, CallsBackAfterTheInstructionAndRepeats) {
 }
 
 TEST(WaitRoutine, FailingCallbackIsLoggedAndRepeatingGoesOn) {
-  FrameworkWorld w;
+  FrameworkWorld w(Settled());
   int calls = 0;
   w.log().Clear();
   CoroutineHandler::Start(
@@ -117,7 +118,7 @@ TEST(WaitRoutine, FailingCallbackIsLoggedAndRepeatingGoesOn) {
 }
 
 TEST(WaitRoutine, OnCompleteOfAnotherRoutine) {
-  FrameworkWorld w;
+  FrameworkWorld w(Settled());
   int ticks = 0;
   bool done = false;
   auto inner = CoroutineHandler::Start([](int* t) -> Routine {
@@ -158,7 +159,7 @@ TEST(DelayedCalls, RealAndScaledTimeOnTheirRunners) {
 }
 
 TEST(DelayedCalls, InvokeBelowOneFrameGoesToTheNextFrameQueue) {
-  FrameworkWorld w;
+  FrameworkWorld w(Settled());
   int calls = 0;
   auto h = DelayedCallHandler::Invoke(
       nullptr, [&] { ++calls; }, 0);
@@ -181,7 +182,7 @@ TEST(DelayedCalls, InvokeBelowOneFrameGoesToTheNextFrameQueue) {
 }
 
 TEST(DelayedCalls, ArgumentErrorsReachTheCaller) {
-  FrameworkWorld w;
+  FrameworkWorld w(Settled());
   struct Case {
     std::function<void()> call;
     const char* param;
@@ -215,7 +216,7 @@ TEST(DelayedCalls, ArgumentErrorsReachTheCaller) {
 }
 
 TEST(SmoothInstruction, DurationZeroReportsTheTargetOnceAndCompletes) {
-  FrameworkWorld w;
+  FrameworkWorld w(Settled());
   std::vector<float> values;
   int completed = 0;
   auto s = std::make_unique<Kelto::DoSmoothInstruction>(2.0f, 5.0f, 0.0f,
@@ -228,7 +229,7 @@ TEST(SmoothInstruction, DurationZeroReportsTheTargetOnceAndCompletes) {
 }
 
 TEST(SmoothInstruction, ConstantSpeedToTheTarget) {
-  FrameworkWorld w;
+  FrameworkWorld w(Settled());
   float last = 0;
   int steps = 0, completed = 0;
   auto s = std::make_unique<Kelto::DoSmoothInstruction>(0.0f, 1.0f, 0.5f, [&](float v) {
@@ -247,7 +248,7 @@ TEST(SmoothInstruction, ConstantSpeedToTheTarget) {
 }
 
 TEST(SmoothInstruction, LoopsRestartOrYoyo) {
-  FrameworkWorld w;
+  FrameworkWorld w(Settled());
   struct Case {
     int loops;
     bool yoyo;

@@ -15,6 +15,7 @@ using Kelto::KeltoDebug;
 using Kelto::KeltoDebugExtensions;
 using platform::LogLevel;
 using testing_support::FrameworkWorld;
+using testing_support::Settled;
 using testing_support::FrameworkWorldOptions;
 
 struct ChannelCase {
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChannelCase{KeltoDebug::SceneLoader, "{}", false, 1, true}));
 
 TEST(LogLines, TagThenMessageAtEveryLevel) {
-  FrameworkWorld w;
+  FrameworkWorld w(Settled());
   KeltoDebugExtensions::SetEnabled(KeltoDebug::SceneLoader, true);
   KeltoDebugExtensions::SetEnabled(KeltoDebug::Audio, false);
   w.log().Clear();
@@ -131,7 +132,7 @@ TEST(CatchedExceptions, StackTraceDropsEmptyLocationsAndEndsWithMarker) {
 }
 
 TEST(CatchedExceptions, LogHelpersWriteOneExceptionLine) {
-  FrameworkWorld w;
+  FrameworkWorld w(Settled());
   w.log().Clear();
   Kelto::Utils::LogException(std::runtime_error("disk full"), "Create storage icon");
   CatchedException::Log("SafeEvent", std::out_of_range("index"));

@@ -15,6 +15,7 @@ namespace {
 using Kelto::NextFrameCall;
 using platform::LogLevel;
 using testing_support::FrameworkWorld;
+using testing_support::Settled;
 
 class Counter : public platform::Component {
  public:
@@ -23,7 +24,7 @@ class Counter : public platform::Component {
 };
 
 TEST(NextFrameCalls, AddQueuesEveryTimeOneTimeCallOnce) {
-  FrameworkWorld w;
+  FrameworkWorld w(Settled());
   platform::GameObject& o = platform::GameObject::Create("counter");
   auto& counter = o.AddComponent<Counter>();
   auto hit = platform::Bind<void()>(&counter, &Counter::Hit);
@@ -42,7 +43,7 @@ TEST(NextFrameCalls, AddQueuesEveryTimeOneTimeCallOnce) {
 }
 
 TEST(NextFrameCalls, ManySavesInOneFrameCostOneSave) {
-  FrameworkWorld w;
+  FrameworkWorld w(Settled());
   platform::Prefs::SetInt("k", 5);
   for (int i = 0; i < 3; ++i) NextFrameCall::SavePrefs();
   EXPECT_TRUE(NextFrameCall::Contains(NextFrameCall::savePrefsAction()));
@@ -54,7 +55,7 @@ TEST(NextFrameCalls, ManySavesInOneFrameCostOneSave) {
 }
 
 TEST(NextFrameCalls, CallQueuedByACallRunsAtTheFollowingUpdate) {
-  FrameworkWorld w;
+  FrameworkWorld w(Settled());
   std::vector<int> order;
   NextFrameCall::Add([&] {
     order.push_back(1);
@@ -67,7 +68,7 @@ TEST(NextFrameCalls, CallQueuedByACallRunsAtTheFollowingUpdate) {
 }
 
 TEST(NextFrameCalls, FailingCallIsLoggedAndTheOthersRun) {
-  FrameworkWorld w;
+  FrameworkWorld w(Settled());
   int ran = 0;
   NextFrameCall::Add([&] { ++ran; });
   NextFrameCall::Add([] { throw std::runtime_error("broken"); });
@@ -79,7 +80,7 @@ TEST(NextFrameCalls, FailingCallIsLoggedAndTheOthersRun) {
 }
 
 TEST(NextFrameCalls, EmptyCallIsRefused) {
-  FrameworkWorld w;
+  FrameworkWorld w(Settled());
   NextFrameCall::Clear();  // whatever the start-up queued
   w.log().Clear();
   NextFrameCall::Add(nullptr);
@@ -89,7 +90,7 @@ TEST(NextFrameCalls, EmptyCallIsRefused) {
 }
 
 TEST(NextFrameCalls, CallOfADestroyedTargetIsSkipped) {
-  FrameworkWorld w;
+  FrameworkWorld w(Settled());
   platform::GameObject& o = platform::GameObject::Create("counter");
   auto& counter = o.AddComponent<Counter>();
   NextFrameCall::Add(platform::Bind<void()>(&counter, &Counter::Hit));
@@ -99,13 +100,13 @@ TEST(NextFrameCalls, CallOfADestroyedTargetIsSkipped) {
 }
 
 TEST(NextFrameCalls, AgentLivesOnTheContainerFromStartUp) {
-  FrameworkWorld w;
+  FrameworkWorld w(Settled());
   ASSERT_NE(NextFrameCall::Instance(), nullptr);
   EXPECT_EQ(&NextFrameCall::Instance()->gameObject(), &Kelto::ServiceContainer::container());
 }
 
 TEST(NextFrameCalls, EightThreadsAddWhileTheMainThreadRuns) {
-  FrameworkWorld w;
+  FrameworkWorld w(Settled());
   constexpr int kThreads = 8;
   constexpr int kPerThread = 500;
   std::atomic<int> ran{0};

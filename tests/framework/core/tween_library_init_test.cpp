@@ -10,9 +10,10 @@ namespace {
 
 using Kelto::TweenLibraryInit;
 using testing_support::FrameworkWorld;
+using testing_support::Settled;
 
 TEST(TweenPause, TweensPausedBeforeStayPausedAfterResume) {
-  FrameworkWorld w;
+  FrameworkWorld w(Settled());
   float a = 0, b = 0;
   auto& tweens = platform::TweenManager::Get();
   platform::Tween ta = tweens.To(&a, 1, 1);
@@ -29,7 +30,7 @@ TEST(TweenPause, TweensPausedBeforeStayPausedAfterResume) {
 }
 
 TEST(TweenPause, ResumeWithoutPauseAndPauseWithNothingToPauseDoNothing) {
-  FrameworkWorld w;
+  FrameworkWorld w(Settled());
   float a = 0;
   platform::Tween t = platform::TweenManager::Get().To(&a, 1, 1);
   t.Pause();
@@ -40,7 +41,7 @@ TEST(TweenPause, ResumeWithoutPauseAndPauseWithNothingToPauseDoNothing) {
 }
 
 TEST(TweenPause, StartUpSubscribesToThePauseManager) {
-  FrameworkWorld w;
+  FrameworkWorld w(Settled());
   float a = 0;
   platform::Tween t = platform::TweenManager::Get().To(&a, 1, 1);
   Kelto::PauseManager::OnPause().Invoke(true);

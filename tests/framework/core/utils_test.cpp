@@ -29,6 +29,7 @@ namespace {
 
 using Kelto::Utils;
 using testing_support::FrameworkWorld;
+using testing_support::Settled;
 using testing_support::FrameworkWorldOptions;
 
 TEST(UtilsCopies, RemoveAtOutsideGivesAFullCopy) {
@@ -75,7 +76,7 @@ TEST(UtilsRandom, ShuffleKeepsTheItemsAndSmallListsAlone) {
 }
 
 TEST(UtilsRandom, ChildrenPredicateAndEnums) {
-  FrameworkWorld w;
+  FrameworkWorld w(Settled());
   platform::GameObject& root = platform::GameObject::Create("root");
   EXPECT_EQ(Utils::GetRandomElement(root.transform(), [](platform::Transform& t) { return &t; }),
             nullptr);
@@ -139,12 +140,12 @@ TEST(UtilsMath, MultipliersAndAspect) {
   EXPECT_FLOAT_EQ(Utils::CalcMultiplier(1.0f, 3.0f, 0.0f), 0.0f);
   EXPECT_FLOAT_EQ(Utils::CalcMultiplier(platform::Vec3{0, 0, 0}, platform::Vec3{3, 4, 0}, 5.0f),
                   1.0f);
-  FrameworkWorld w;
+  FrameworkWorld w(Settled());
   EXPECT_FLOAT_EQ(Utils::GetAspectDelta(4.0f / 3, 16.0f / 9), 0.0f);  // no main camera
 }
 
 TEST(UtilsPrefs, UidIsStoredOnceAndSavedNextFrame) {
-  FrameworkWorld w;
+  FrameworkWorld w(Settled());
   platform::Prefs::DeleteAll();
   const std::string uid = Utils::GetUID();
   ASSERT_EQ(uid.size(), 36u);
@@ -191,7 +192,7 @@ TEST(UtilsPrefs, HasTimePassed) {
 }
 
 TEST(UtilsFade, FadesOnUnscaledTimeAndTogglesTheObject) {
-  FrameworkWorld w;
+  FrameworkWorld w(Settled());
   platform::GameObject& o = platform::GameObject::Create("panel");
   auto& group = o.AddComponent<platform::CanvasGroup>();
   group.alpha(1);
