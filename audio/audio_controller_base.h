@@ -27,7 +27,9 @@
 // is noticed through the holder objects and the module starts afresh.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,6 +80,15 @@ class AudioControllerBase {
                            std::source_location where = std::source_location::current());
   static AudioHandler Play(const std::vector<std::string>& sound,
                            std::source_location where = std::source_location::current());
+  // Braced lists of names: `Play({"a", "||0.5", "b"})`.
+  static AudioHandler Play(std::initializer_list<std::string> sound,
+                           std::source_location where = std::source_location::current()) {
+    return Play(std::vector<std::string>(sound), where);
+  }
+  static AudioHandler PlayRandom(std::initializer_list<std::string> sound,
+                                 std::source_location where = std::source_location::current()) {
+    return PlayRandom(std::vector<std::string>(sound), where);
+  }
   static AudioHandler PlayRandom(const std::vector<std::string>& sound,
                                  std::source_location where = std::source_location::current());
   static AudioHandler PlayRandom(const std::vector<ClipPtr>& clip,

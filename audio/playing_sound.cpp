@@ -35,7 +35,7 @@ PlayingSound::PlayingSound(std::shared_ptr<AudioStream> stream)
   state_->stream->OnStop += state_->dispose;
 }
 
-const PlayingSound& PlayingSound::Empty() {
+PlayingSound PlayingSound::Empty() {
   static const PlayingSound empty(nullptr);
   return empty;
 }

@@ -43,7 +43,8 @@ class PlayingSound final : public platform::IEnumerator {
   // Live on a playing stream; otherwise empty and without warnings.
   explicit PlayingSound(std::shared_ptr<AudioStream> stream);
 
-  static const PlayingSound& Empty();
+  // A copy of the one empty handle.
+  static PlayingSound Empty();
 
   // The "none" answer (no handle at all), as opposed to an empty handle.
   bool IsNone() const { return !state_; }
