@@ -196,11 +196,13 @@ PlayingSound AudioHandler::Start(platform::AudioSource* custom_src) {
   }
   if (!AudioControllerBase::IsValidPlay()) {
     if (!stop_action.empty()) {
+      // On the persistent runner: the gate is closed while a scene is being
+      // replaced, and a call bound to that scene would die with it.
       std::vector<Action> stops = stop_action;
       DelayedCallHandler::Invoke(this, Action([stops] {
                                    for (const Action& a : stops) a();
                                  }),
-                                 1.0f);
+                                 1.0f, false, true);
     }
     playingSound = PlayingSound::Empty();
     return playingSound;

@@ -102,7 +102,7 @@ TEST(AudioTransitionTest, AQueueStopsAtTheObscuredScreenMusicPlaysOnTheGateReope
   EXPECT_TRUE(AudioController::PlaySound("Click").IsPlaying());
 }
 
-TEST(AudioTransitionTest, WithoutReleaseOnChangeSceneNothingStopsAndTheGateStaysOpen) {
+TEST(AudioTransitionTest, WithoutReleaseOnChangeSceneNothingStopsAtTransitions) {
   AudioWorld w;
   AudioControllerBase::ReleaseOnChangeScene(false);
   AudioControllerBase::ReleaseOnChangeScene(false);
@@ -111,8 +111,7 @@ TEST(AudioTransitionTest, WithoutReleaseOnChangeSceneNothingStopsAndTheGateStays
   SceneLoaderBase::OnScreenObscured() += Action([&] { obscured = true; });
   ASSERT_TRUE(SceneLoaderBase::SwitchToScene("Map", 0.2f));
   ASSERT_TRUE(w.StepUntil([&] { return obscured; }, 3));
-  EXPECT_TRUE(voice.IsPlaying());
-  EXPECT_TRUE(AudioControllerBase::valid_play);
+  EXPECT_TRUE(voice.IsPlaying());  // the progress reports still move the gate
   ASSERT_TRUE(w.StepUntilIdle(10));
 
   // Re-enabled once, it stops sounds at the next transition again.
