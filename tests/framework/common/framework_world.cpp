@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ads/kelto_ads.h"
+#include "audio/audio_controller_base.h"
+#include "audio/vibration.h"
 #include "core/awake_static.h"
 #include "core/buffer_manager.h"
 #include "core/kelto_debug.h"
@@ -52,6 +54,8 @@ void FrameworkWorld::ResetFrameworkState() {
   Kelto::EngineRemoteSettings::Reset();
   Kelto::RemoteConfig::Reset();
   Kelto::OrientationMonitor::Reset();
+  Kelto::Audio::AudioControllerBase::Reset();
+  Kelto::Vibration::Reset();
   platform::StartupHooks::Clear();
 }
 
