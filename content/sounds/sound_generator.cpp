@@ -28,6 +28,9 @@ constexpr double kPlaceholderVolume = 0.2;
 // Syllable-like swells of the placeholder tone, per second.
 constexpr double kPlaceholderSyllables = 4.0;
 constexpr char kRateMeClip[] = "kelto_rateme_dialogue";
+// espeak-ng speaks close to full scale and lossy coding overshoots a little;
+// every spoken line is brought to this peak, which also evens out loudness.
+constexpr float kSpokenPeak = 0.7f;
 
 // Who speaks a clip follows from its prefix; each gets a voice of its own.
 struct Speaker {
@@ -94,7 +97,13 @@ std::vector<float> Spoken(const std::string& program, const std::string& voice,
       *why = "espeak-ng gave an unexpected format";
       return {};
     }
-    return clip->data();
+    std::vector<float> samples = clip->data();
+    float peak = 0.0f;
+    for (float x : samples) peak = std::max(peak, std::abs(x));
+    if (peak > 0.0f) {
+      for (float& x : samples) x *= kSpokenPeak / peak;
+    }
+    return samples;
   } catch (const std::exception& error) {
     *why = error.what();
     return {};

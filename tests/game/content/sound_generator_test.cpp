@@ -14,6 +14,8 @@
 #include "content/sounds/effect_recipe.h"
 #include "content/sounds/voice_table.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/resources/resources.h"
+#include "tests/common/world.h"
 #include "tests/game/content/sound_test_support.h"
 
 namespace {
@@ -166,6 +168,29 @@ TEST_F(ShippedSoundsTest, TheRatingDialogueHasItsModuleFallbackPerLanguage) {
     ASSERT_TRUE(fs::is_regular_file(fallback)) << fallback;
     EXPECT_EQ(Read(fallback), Read(clip));
   }
+}
+
+// Mounted as the game mounts it, the folders hold what the localization
+// storage loads: every clip once, named as the tables name it.
+TEST_F(ShippedSoundsTest, MountedFoldersGiveEveryClipByName) {
+  testing_support::World world;
+  ASSERT_TRUE(platform::Resources::Mount(Resources().string()));
+  const auto names = [](const std::string& folder) {
+    std::set<std::string> out;
+    for (const auto& clip : platform::Resources::LoadAll<platform::AudioClip>(folder)) {
+      out.insert(clip->name());
+    }
+    return out;
+  };
+  const auto table = content::VoiceTable::Load(sound_test::VoicesDir() + "/English.tsv");
+  std::set<std::string> expected;
+  for (const auto& line : table.lines()) expected.insert(line.clip);
+  EXPECT_EQ(names("Sounds/MultiLanguage/English/"), expected);
+  EXPECT_EQ(names("Sounds/MultiLanguage/Russian/").size(), expected.size());
+  const auto lounge =
+      platform::Resources::Load<platform::AudioClip>("Sounds/NonLanguage/Kid lounge 5");
+  ASSERT_NE(lounge, nullptr);
+  EXPECT_EQ(names("Sounds/NonLanguage/").size(), size_t(result_->effects));
 }
 
 // Small tables of our own for the generator's rules.
