@@ -6,6 +6,7 @@
 #include "platform/device/device.h"
 #include "platform/device/input.h"
 #include "platform/log/log.h"
+#include "platform/net/net_system.h"
 #include "platform/physics2d/collider_touch_system.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/render_system.h"
@@ -44,6 +45,7 @@ Platform::Platform(PlatformOptions options) : options_(std::move(options)) {
   skeletons_ = std::make_unique<SkeletonSystem>();
   audio_ = std::make_unique<AudioSystem>(options_.audio_device);
   render_ = std::make_unique<RenderSystem>(options_.renderer);
+  net_ = std::make_unique<NetSystem>();
   Device::SetQuitHandler([engine = engine_.get()] { engine->Quit(); });
 }
 
@@ -68,6 +70,7 @@ Platform::~Platform() {
   // Scenes go first so that their OnDestroy hooks still find every system.
   engine_->scenes().UnloadEverything();
   engine_->components().FlushDestroys();
+  net_.reset();
   render_.reset();
   audio_.reset();
   skeletons_.reset();

@@ -24,6 +24,7 @@ class SkeletonSystem;
 class AudioSystem;
 class RenderSystem;
 class IRenderer;
+class NetSystem;
 
 struct PlatformOptions {
   Profile profile = Profile::Desktop;
@@ -68,6 +69,7 @@ class Platform {
   std::unique_ptr<SkeletonSystem> skeletons_;
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<RenderSystem> render_;
+  std::unique_ptr<NetSystem> net_;
 };
 
 }  // namespace platform
