@@ -14,6 +14,7 @@
 #include "scenes/initialize_scene_offer_attribute.h"
 #include "scenes/load_resources.h"
 #include "scenes/simulation_transition_handler.h"
+#include "scenes/simulation_transition_offers_handler.h"
 #include "scenes/transition_handler_main.h"
 #include "scenes/transition_via_empty.h"
 
@@ -68,6 +69,13 @@ SceneLoaderBase::Handler SceneLoaderBase::SimulateTransition(Action on_screen_ob
                                                              float override_duration) {
   return ApplyTransition(std::make_shared<SimulationTransitionHandler>(
       std::move(on_screen_obscured), std::move(show_ads), override_duration));
+}
+
+SceneLoaderBase::Handler SceneLoaderBase::SimulateTransition(const std::string& name,
+                                                             Action on_screen_obscured,
+                                                             float override_duration) {
+  return ApplyTransition(std::make_shared<SimulationTransitionOffersHandler>(
+      name, std::move(on_screen_obscured), override_duration));
 }
 
 void SceneLoaderBase::SwithToFirstScene() {
@@ -176,6 +184,11 @@ void SceneLoaderBase::RemoveLoadable(const std::string& identifier) {
       KeltoDebugExtensions::Exception(kChannel, "Loadable", e);
     }
   }
+}
+
+void SceneLoaderBase::UnregisterLoadable(const std::shared_ptr<ILoadable>& loadable) {
+  if (!loadable) return;
+  loaddable_list.remove(loadable);
 }
 
 bool SceneLoaderBase::IsResourcesAreWaiting() {

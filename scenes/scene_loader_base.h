@@ -73,6 +73,12 @@ class SceneLoaderBase {
   // advertisement it shows.
   static Handler SimulateTransition(Action on_screen_obscured, Action show_ads,
                                     float override_duration);
+  // The same, but the offers are asked as when leaving `name`, and an offer
+  // scene may be shown on top of the current one
+  // (SimulationTransitionOffersHandler); `on_screen_obscured` is called after
+  // the transition completed.
+  static Handler SimulateTransition(const std::string& name, Action on_screen_obscured,
+                                    float override_duration);
   static void SwithToFirstScene();
   static Handler ApplyTransition(Handler handler);
 
@@ -102,6 +108,9 @@ class SceneLoaderBase {
   static void AddLoadable(std::shared_ptr<ILoadable> loadable);
   static void RemoveLoadable(const std::shared_ptr<ILoadable>& loadable);
   static void RemoveLoadable(const std::string& identifier);
+  // Takes this one entry out of the list without disposing it (a loadable
+  // that withdraws its own registration and may register again).
+  static void UnregisterLoadable(const std::shared_ptr<ILoadable>& loadable);
   template <class T>
   static std::shared_ptr<T> FindLoadable() {
     for (auto& l : loaddable_list) {
