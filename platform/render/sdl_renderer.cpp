@@ -93,7 +93,10 @@ std::vector<Vec2> RadialFan(Vec2 center, float start, float sweep, bool clockwis
     if (d.y > 1e-6f) t = std::min(t, (1 - center.y) / d.y);
     if (d.y < -1e-6f) t = std::min(t, -center.y / d.y);
     if (t > 1e8f) t = 0;
-    return center + d * t;
+    // cos(90°) is not quite 0 in floats: a rim point a hair outside [0, 1]
+    // becomes a texture coordinate SDL refuses, and the whole fan is dropped.
+    Vec2 p = center + d * t;
+    return Vec2{std::clamp(p.x, 0.0f, 1.0f), std::clamp(p.y, 0.0f, 1.0f)};
   };
   std::vector<float> steps{0, sweep};
   const Vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};

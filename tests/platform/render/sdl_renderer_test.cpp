@@ -9,6 +9,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/object/game_object.h"
 #include "platform/render/camera.h"
@@ -130,23 +133,26 @@ class SdlRendererTest : public ::testing::TestWithParam<SdlRendererOptions::Targ
   void SetUp() override { setenv("SDL_VIDEODRIVER", "dummy", 1); }
 };
 
-TEST_P(SdlRendererTest, KnownSceneScreenshot) {
+// Draws a scene with the software renderer onto the given target and reads
+// the frame back.
+std::unique_ptr<Screenshot> RenderScene(SceneBuilder build, SdlRendererOptions::Target target) {
   testing_support::WorldOptions world_options;
   world_options.screen_width = kWidth;
   world_options.screen_height = kHeight;
   testing_support::World world(world_options);
   SdlRendererOptions options;
-  options.target = GetParam();
+  options.target = target;
   options.width = kWidth;
   options.height = kHeight;
   options.software = true;
   std::string error;
   auto renderer = SdlRenderer::Create(options, &error);
-  ASSERT_TRUE(renderer) << error;
+  EXPECT_TRUE(renderer) << error;
+  if (!renderer) return nullptr;
   EXPECT_TRUE(renderer->software());
   RenderSystem::Get().renderer(renderer.get());
-  world.RegisterScene("Known", BuildKnownScene);
-  world.LoadScene("Known");
+  world.RegisterScene("Shot", std::move(build));
+  world.LoadScene("Shot");
   world.Step(2);
 
   const std::string file =
@@ -155,12 +161,20 @@ TEST_P(SdlRendererTest, KnownSceneScreenshot) {
   renderer->RequestScreenshot(file);
   world.Step();
   RenderSystem::Get().renderer(nullptr);
-  ASSERT_TRUE(renderer->lastScreenshotOk());
-  Screenshot shot(file);
+  EXPECT_TRUE(renderer->lastScreenshotOk());
+  auto shot = std::make_unique<Screenshot>(file);
   std::filesystem::remove(file);
-  ASSERT_TRUE(shot.ok()) << IMG_GetError();
-  EXPECT_EQ(shot.width(), kWidth);
-  EXPECT_EQ(shot.height(), kHeight);
+  EXPECT_TRUE(shot->ok()) << IMG_GetError();
+  if (!shot->ok()) return nullptr;
+  EXPECT_EQ(shot->width(), kWidth);
+  EXPECT_EQ(shot->height(), kHeight);
+  return shot;
+}
+
+TEST_P(SdlRendererTest, KnownSceneScreenshot) {
+  auto drawn = RenderScene(BuildKnownScene, GetParam());
+  ASSERT_TRUE(drawn);
+  const Screenshot& shot = *drawn;
 
   EXPECT_TRUE(Near(shot.At(5, 90), kSky));              // background
   EXPECT_TRUE(Near(shot.At(160, 90), kYellow));         // the later layer on top
@@ -177,6 +191,92 @@ TEST_P(SdlRendererTest, KnownSceneScreenshot) {
     for (int x = kWidth - 130; x < kWidth - 10; ++x)
       if (Near(shot.At(x, y), Color::White())) ++white;
   EXPECT_GT(white, 30);
+}
+
+// Radial fills, each in its own 70 px square on the sky; points in the
+// image's normalized space (y up) sit well away from the sweep's edges.
+struct RadialCase {
+  Image::FillMethod method;
+  int origin;
+  float amount;
+  std::vector<Vec2> filled;
+  std::vector<Vec2> empty;
+};
+
+const std::vector<RadialCase>& RadialCases() {
+  using M = Image::FillMethod;
+  static const std::vector<RadialCase> cases = {
+      // The quarter sweep around the bottom-left corner, from its left edge.
+      {M::Radial90, 0, 1, {{0.2f, 0.2f}, {0.8f, 0.8f}, {0.2f, 0.8f}, {0.8f, 0.2f}}, {}},
+      {M::Radial90,
+       0,
+       0.5f,
+       {{0.2f, 0.8f}, {0.1f, 0.5f}, {0.5f, 0.9f}},
+       {{0.8f, 0.2f}, {0.5f, 0.1f}}},
+      {M::Radial90, 0, 0.1f, {{0.03f, 0.9f}}, {{0.5f, 0.5f}, {0.9f, 0.1f}}},
+      // Around the top-right corner, from its right edge.
+      {M::Radial90, 2, 0.5f, {{0.8f, 0.2f}, {0.9f, 0.6f}}, {{0.2f, 0.8f}, {0.6f, 0.9f}}},
+      // The half sweep around the bottom edge's middle, from the left.
+      {M::Radial180, 0, 0.25f, {{0.1f, 0.1f}}, {{0.4f, 0.8f}, {0.9f, 0.1f}}},
+      {M::Radial180, 0, 0.9f, {{0.1f, 0.1f}, {0.5f, 0.8f}, {0.9f, 0.5f}}, {{0.95f, 0.05f}}},
+      // The full sweep around the centre, from the bottom towards the left.
+      {M::Radial360, 0, 0.1f, {{0.4f, 0.1f}}, {{0.6f, 0.1f}, {0.5f, 0.9f}}},
+      {M::Radial360,
+       0,
+       0.9f,
+       {{0.4f, 0.1f}, {0.9f, 0.5f}, {0.5f, 0.9f}, {0.1f, 0.5f}},
+       {{0.6f, 0.1f}}},
+  };
+  return cases;
+}
+
+constexpr int kFillPixels = 70;
+
+// Bottom-left corner of case i's square in screen pixels (origin bottom left).
+Vec2 FillCorner(size_t i) {
+  return {10.0f + (i % 4) * 77.0f, 10.0f + (i / 4) * 85.0f};
+}
+
+void BuildRadialScene(Scene&) {
+  GameObject& camera = GameObject::Create("Main Camera");
+  Camera& cam = camera.AddComponent<Camera>();
+  cam.isMain(true);
+  cam.backgroundColor(kSky);
+  camera.transform().localPosition({0, 0, -10});
+  GameObject& canvas = GameObject::Create("Canvas");
+  RectTransform::Of(canvas);
+  canvas.AddComponent<Canvas>();
+  const auto& cases = RadialCases();
+  for (size_t i = 0; i < cases.size(); ++i) {
+    RectTransform& rt =
+        UiRect(canvas.transform(), {0, 0}, FillCorner(i), {kFillPixels, kFillPixels});
+    Image& img = rt.gameObject().AddComponent<Image>();
+    img.sprite(Square());
+    img.color(kRed);
+    img.type(Image::Type::Filled);
+    img.fillMethod(cases[i].method);
+    img.fillOrigin(cases[i].origin);
+    img.fillAmount(cases[i].amount);
+  }
+}
+
+TEST_P(SdlRendererTest, RadialFillsCoverTheirSweep) {
+  auto drawn = RenderScene(BuildRadialScene, GetParam());
+  ASSERT_TRUE(drawn);
+  const auto& cases = RadialCases();
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const RadialCase& c = cases[i];
+    SCOPED_TRACE(::testing::Message()
+                 << "method " << static_cast<int>(c.method) << " amount " << c.amount);
+    auto at = [&](Vec2 n) {
+      const Vec2 corner = FillCorner(i);
+      const int x = static_cast<int>(corner.x + n.x * kFillPixels);
+      const int y = kHeight - 1 - static_cast<int>(corner.y + n.y * kFillPixels);
+      return drawn->At(x, y);
+    };
+    for (Vec2 n : c.filled) EXPECT_TRUE(Near(at(n), kRed)) << "at " << n.x << ", " << n.y;
+    for (Vec2 n : c.empty) EXPECT_TRUE(Near(at(n), kSky)) << "at " << n.x << ", " << n.y;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, SdlRendererTest,
