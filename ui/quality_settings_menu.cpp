@@ -7,14 +7,19 @@ namespace Kelto {
 
 using platform::Device;
 
+namespace {
+template <class M>
+PointerClickHandler::Listener Listener(QualitySettingsMenu* menu, M method) {
+  return PointerClickHandler::Listener::Bind(menu, method);
+}
+}  // namespace
+
 void QualitySettingsMenu::Awake() {
   const int stored = platform::Prefs::GetInt(kPrefKey, Device::qualityLevel());
   if (stored != Device::qualityLevel()) Device::SetQualityLevel(stored, false);
   levelCount = static_cast<int>(Device::qualityLevelNames().size()) - 1;
-  if (increaseLevel)
-    increaseLevel->onClick += platform::Bind<void()>(this, &QualitySettingsMenu::IncreaseLevel);
-  if (decreaseLevel)
-    decreaseLevel->onClick += platform::Bind<void()>(this, &QualitySettingsMenu::DecreseLevel);
+  if (increaseLevel) increaseLevel->click += Listener(this, &QualitySettingsMenu::OnIncreaseClick);
+  if (decreaseLevel) decreaseLevel->click += Listener(this, &QualitySettingsMenu::OnDecreaseClick);
   bound_ = true;
 }
 
@@ -28,10 +33,8 @@ void QualitySettingsMenu::OnDisable() {
 
 void QualitySettingsMenu::OnDestroy() {
   if (!bound_) return;
-  if (increaseLevel)
-    increaseLevel->onClick -= platform::Bind<void()>(this, &QualitySettingsMenu::IncreaseLevel);
-  if (decreaseLevel)
-    decreaseLevel->onClick -= platform::Bind<void()>(this, &QualitySettingsMenu::DecreseLevel);
+  if (increaseLevel) increaseLevel->click -= Listener(this, &QualitySettingsMenu::OnIncreaseClick);
+  if (decreaseLevel) decreaseLevel->click -= Listener(this, &QualitySettingsMenu::OnDecreaseClick);
 }
 
 void QualitySettingsMenu::SetLevel(int level) {

@@ -9,9 +9,9 @@
 
 #include "platform/object/component.h"
 #include "platform/object/ref.h"
-#include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "ui/pointer_click_base.h"
 
 namespace Kelto {
 
@@ -21,8 +21,8 @@ class QualitySettingsMenu : public platform::Component {
 
   platform::Ref<platform::Text> levelName;
   platform::Ref<platform::RectTransform> fillProgress;
-  platform::Ref<platform::Button> increaseLevel;
-  platform::Ref<platform::Button> decreaseLevel;
+  platform::Ref<PointerClickHandler> increaseLevel;
+  platform::Ref<PointerClickHandler> decreaseLevel;
   int targetLevel = 0;
   int levelCount = 0;
 
@@ -38,6 +38,9 @@ class QualitySettingsMenu : public platform::Component {
   void DecreseLevel();
 
  private:
+  void OnIncreaseClick(const platform::PointerEventData&) { IncreaseLevel(); }
+  void OnDecreaseClick(const platform::PointerEventData&) { DecreseLevel(); }
+
   bool bound_ = false;
 };
 

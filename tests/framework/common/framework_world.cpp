@@ -27,7 +27,10 @@
 #include "services/analytics_service_log.h"
 #include "services/engine_remote_settings.h"
 #include "services/remote_config.h"
+#include "ui/canvas_blocker.h"
+#include "ui/ordered_views_manager.h"
 #include "ui/orientation_monitor.h"
+#include "ui/quit_menu.h"
 
 namespace testing_support {
 
@@ -54,6 +57,9 @@ void FrameworkWorld::ResetFrameworkState() {
   Kelto::EngineRemoteSettings::Reset();
   Kelto::RemoteConfig::Reset();
   Kelto::OrientationMonitor::Reset();
+  Kelto::OrderedViewsManager::Reset();
+  Kelto::CanvasBlocker::Reset();
+  Kelto::QuitMenu::text_lookup = nullptr;
   Kelto::Audio::AudioControllerBase::Reset();
   Kelto::Vibration::Reset();
   platform::StartupHooks::Clear();

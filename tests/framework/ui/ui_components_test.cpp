@@ -8,6 +8,7 @@
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
 #include "platform/prefs/prefs.h"
+#include "platform/ui/event_system.h"
 #include "tests/framework/common/framework_world.h"
 #include "ui/orientation_monitor.h"
 #include "ui/quality_settings_menu.h"
@@ -30,7 +31,7 @@ TEST(QualitySettingsMenuTest, StepsWithinTheLevelsAndAppliesWhenClosed) {
     auto& fill = platform::GameObject::Create("Fill", &g.transform());
     m.fillProgress = &platform::RectTransform::Of(fill);
     m.increaseLevel =
-        &platform::GameObject::Create("Up", &g.transform()).AddComponent<platform::Button>();
+        &platform::GameObject::Create("Up", &g.transform()).AddComponent<PointerClickHandler>();
   });
   auto& menu = *o.GetComponent<QualitySettingsMenu>();
   EXPECT_EQ(Device::qualityLevel(), 2);  // the stored level was applied
@@ -38,7 +39,7 @@ TEST(QualitySettingsMenuTest, StepsWithinTheLevelsAndAppliesWhenClosed) {
   EXPECT_EQ(menu.targetLevel, 2);
   EXPECT_EQ(menu.levelName->text(), "High");
 
-  menu.increaseLevel->onClick.Invoke();  // at the top: nothing
+  platform::EventSystem::Get().Click(menu.increaseLevel->gameObject());  // at the top: nothing
   EXPECT_EQ(menu.targetLevel, 2);
   menu.DecreseLevel();
   menu.DecreseLevel();
