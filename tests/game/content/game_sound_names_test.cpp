@@ -13,6 +13,9 @@
 
 #include "content/sounds/effect_recipe.h"
 #include "content/sounds/voice_table.h"
+#include "game/characters/brumo_speech.h"
+#include "game/characters/sounds.h"
+#include "tests/common/world.h"
 #include "tests/game/content/sound_test_support.h"
 
 namespace {
@@ -55,6 +58,13 @@ std::set<std::string> Lower(const std::vector<std::string>& names) {
   return out;
 }
 
+std::set<std::string> EffectNames() {
+  std::vector<std::string> names;
+  for (const auto& r : content::LoadEffectTable(sound_test::EffectTable()))
+    names.push_back(r.name());
+  return Lower(names);
+}
+
 std::set<std::string> VoiceNames(const std::string& language) {
   const auto table = content::VoiceTable::Load(sound_test::VoicesDir() + "/" + language + ".tsv");
   std::vector<std::string> names;
@@ -91,6 +101,7 @@ TEST(GameSoundNamesTest, VoiceClipNamesInTheGameSourcesHaveLines) {
   const std::set<std::string> have = VoiceNames("English");
   const std::regex literal("\"((?:uv-)?brm-[0-9]+|ji-[0-9]+|n-[0-9]+|m-[0-9]+)\"",
                            std::regex::icase);
+  int found = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(game)) {
     const auto ext = entry.path().extension();
     if (ext != ".cpp" && ext != ".h") continue;
@@ -99,10 +110,55 @@ TEST(GameSoundNamesTest, VoiceClipNamesInTheGameSourcesHaveLines) {
     text << in.rdbuf();
     const std::string source = text.str();
     for (std::sregex_iterator it(source.begin(), source.end(), literal), end; it != end; ++it) {
+      ++found;
       EXPECT_TRUE(have.count(content::LowerAscii((*it)[1].str())))
           << (*it)[1] << " in " << entry.path();
     }
   }
+  // The speech tables live in game/characters; an empty scan checks nothing.
+  EXPECT_GT(found, 0);
+}
+
+// The game's own tables: the effect fields, the scene-chosen sounds and the
+// random pickers all name clips that are generated.
+TEST(GameSoundNamesTest, TheGamesSoundTablesAndPickersNameGeneratedClips) {
+  using Game::Speeches::BrumoSpeech;
+  using Game::Speeches::Sound;
+  using Game::Speeches::Sounds;
+  testing_support::World world;
+  const std::set<std::string> effects = EffectNames();
+  const std::set<std::string> voices = VoiceNames("English");
+  const auto has = [](const std::set<std::string>& names, const std::string& clip) {
+    return names.count(content::LowerAscii(clip)) == 1;
+  };
+  for (const std::string* clip :
+       {&Sounds::Hint,        &Sounds::DoorOpening, &Sounds::DoorOpeningCreak, &Sounds::WaterFlow,
+        &Sounds::Fire,        &Sounds::TryLock,     &Sounds::SlectButton_lsel, &Sounds::OpenDoor_5,
+        &Sounds::Click,       &Sounds::ObjectClick, &Sounds::NewspaperMoving,  &Sounds::KeyDropDown,
+        &Sounds::OpenBox,     &Sounds::Sieve,       &Sounds::Stairs,           &Sounds::OpenLock,
+        &Sounds::FallBlanket, &Sounds::CleanMirror, &Sounds::CleanWeb,         &Sounds::Wood,
+        &Sounds::OpenChest,   &Sounds::Tadam,       &Sounds::ParrotCrick}) {
+    EXPECT_TRUE(has(effects, *clip)) << *clip;
+  }
+  for (int value = 1; value <= 13; ++value) {
+    const std::string clip = Sounds::GetClip(static_cast<Sound>(value));
+    if (clip.empty()) continue;  // KidLounge picks at random; below
+    EXPECT_TRUE(has(effects, clip)) << value << " " << clip;
+  }
+  // Enough draws that every choice of each picker shows up.
+  std::set<std::string> picked;
+  for (int i = 0; i < 200; ++i) {
+    for (const std::string& clip :
+         {Sounds::KidLounge(), Sounds::GetClip(Sound::KidLounge), Sounds::RandParrotCrick()}) {
+      EXPECT_TRUE(has(effects, clip)) << clip;
+      picked.insert(clip);
+    }
+    for (const std::string& clip : {BrumoSpeech::Joy(), BrumoSpeech::WeNeedIt()}) {
+      EXPECT_TRUE(has(voices, clip)) << clip;
+      picked.insert(clip);
+    }
+  }
+  EXPECT_EQ(picked.size(), 2u + 3u + 4u + 4u);
 }
 
 }  // namespace
