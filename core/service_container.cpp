@@ -1,28 +1,9 @@
 #include "core/service_container.h"
 
 #include "platform/resources/resources.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/canvas_scaler.h"
+#include "ui/canvas_constructor.h"
 
 namespace Kelto {
-namespace {
-
-// The service canvas: a screen-space overlay scaling with the screen in
-// expand mode, with a raycaster. The engine's input event system always
-// exists while the platform runs, so there is none to create.
-platform::GameObject& CreateServiceCanvas() {
-  platform::GameObject& object = platform::GameObject::Create("ServiceCanvas");
-  platform::RectTransform::Of(object);
-  auto& canvas = object.AddComponent<platform::Canvas>();
-  canvas.renderMode(platform::RenderMode::ScreenSpaceOverlay);
-  auto& scaler = object.AddComponent<platform::CanvasScaler>();
-  scaler.uiScaleMode(platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler.screenMatchMode(platform::CanvasScaler::ScreenMatchMode::Expand);
-  object.AddComponent<platform::GraphicRaycaster>();
-  return object;
-}
-
-}  // namespace
 
 platform::GameObject& ServiceContainer::container() {
   if (!container_ || container_->destroying()) {
@@ -37,10 +18,12 @@ platform::GameObject& ServiceContainer::container() {
 platform::RectTransform& ServiceContainer::canvas() {
   platform::GameObject& root = container();
   if (!canvas_container_ || canvas_container_->gameObject().destroying()) {
-    platform::GameObject& object = CreateServiceCanvas();
-    object.GetComponent<platform::Canvas>()->sortingOrder(kCanvasSortingOrder);
-    object.transform().SetParent(&root.transform(), false);
-    canvas_container_ = platform::RectTransform::Of(object);
+    // Screen-space overlay scaling with the screen in expand mode, with a
+    // raycaster; an input event system is made if the run has none.
+    platform::RectTransform& rect = CanvasConstructor::CreateCanvas(
+        "ServiceCanvas", platform::RenderMode::ScreenSpaceOverlay, kCanvasSortingOrder);
+    rect.transform().SetParent(&root.transform(), false);
+    canvas_container_ = rect;
   }
   return *canvas_container_;
 }

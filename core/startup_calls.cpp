@@ -10,6 +10,7 @@
 #include "scenes/scene_loader_base.h"
 #include "services/analytics_engine_log.h"
 #include "services/analytics_service_log.h"
+#include "ui/service_windows.h"
 
 namespace Kelto {
 
@@ -19,6 +20,9 @@ void RegisterStartupCalls() {
   platform::StartupHooks::AddBeforeFirstScene("KeltoSettings", [] { KeltoSettings::settings(); });
   platform::StartupHooks::AddBeforeFirstScene("AnalyticsEngineLog.StaticAwake",
                                               [] { AnalyticsEngineLog::StaticAwake(); });
+  // Not gated: the scene loader's window calls must reach the windows.
+  platform::StartupHooks::AddBeforeFirstScene("ServiceWindows.Connect",
+                                              [] { ServiceWindows::Connect(); });
 
   // After "InitScene" is loaded.
   platform::StartupHooks::AddAfterFirstScene("TweenLibraryInit.InitDefault",

@@ -3,7 +3,8 @@
 // subsystems connect at start-up, so that this folder includes nothing above
 // it and works before they exist.
 //
-// Unconnected: the no-connection warning and the service message show
+// The service windows connect their calls at start-up (ui/service_windows.h),
+// localization the language. Unconnected: the no-connection warning and the service message show
 // nothing (the message reports that no window is shown), and the language
 // reads as English.
 #pragma once

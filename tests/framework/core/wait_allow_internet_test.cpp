@@ -6,6 +6,7 @@
 #include "core/network_reachability_handler.h"
 #include "platform/object/game_object.h"
 #include "platform/resources/resources.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/framework/core/lifecycle_fixture.h"
 #include "ui/warning_panel.h"
@@ -36,6 +37,7 @@ class WaitAllowInternetTest : public testing_support::LifecycleTest {
       panel.toggle = &child("Toggle").AddComponent<platform::Toggle>();
       panel.accept_button = &child("Accept").AddComponent<platform::Button>();
       panel.cancel_button = &child("Cancel").AddComponent<platform::Button>();
+      panel.process_indicator = &child("Progress").AddComponent<platform::Image>();
     });
   }
   WaitAllowInternet* waiting = nullptr;
