@@ -79,6 +79,11 @@ class SceneLoaderBase {
   // the transition completed.
   static Handler SimulateTransition(const std::string& name, Action on_screen_obscured,
                                     float override_duration);
+  // `SimulateTransition(nullptr, show_ads, d)` means no obscured callback,
+  // not a transition named by a null string.
+  static Handler SimulateTransition(std::nullptr_t, Action show_ads, float override_duration) {
+    return SimulateTransition(Action(), std::move(show_ads), override_duration);
+  }
   static void SwithToFirstScene();
   static Handler ApplyTransition(Handler handler);
 
