@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "audio/audio_controller.h"
 #include "audio/audio_controller_base.h"
 #include "audio/stream_group.h"
 #include "game/characters/brumo_family_character_animations.h"
@@ -14,6 +15,7 @@ namespace Game::Characters {
 
 using Anim = BrumoFamilyCharacterAnimations;
 using Helpers::QDOVirtual;
+using Kelto::Audio::AudioController;
 using Kelto::Audio::AudioControllerBase;
 using Kelto::Audio::PlayingSound;
 using Kelto::Audio::StreamGroup;
@@ -22,7 +24,6 @@ using platform::Vec3;
 
 namespace {
 constexpr int kVoice = static_cast<int>(StreamGroup::VOICE);
-constexpr int kFx = static_cast<int>(StreamGroup::FX);
 // What TakeObject tells callers to wait before their next step.
 constexpr float kTakeWait = 0.6f;
 }  // namespace
@@ -91,7 +92,7 @@ platform::TrackEntry BrumoFamilyCharacterModel::PlayOnce(int track, const std::s
 }
 
 PlayingSound BrumoFamilyCharacterModel::PlayEffect(const std::string& clip) {
-  return AudioControllerBase::Play(std::vector<std::string>{clip}).Group(kFx).Volume(1).Start();
+  return AudioController::PlaySound(clip, StreamGroup::FX, 1, false);
 }
 
 // --- Talking -------------------------------------------------------------------
@@ -138,7 +139,7 @@ void BrumoFamilyCharacterModel::StopTalk() {
   ++speech_serial_;  // the stop below must not call back into this
   const std::string speech = currentSpeech;
   EndAnimation(HEAD_TRACKINDEX, currentIdleAnimaton == Anim::IdleSit ? Anim::IdleSit : Anim::Idle);
-  if (!speech.empty()) AudioControllerBase::GetGroup(kVoice).StopSound(speech);
+  if (!speech.empty()) AudioController::StopSound(speech, StreamGroup::VOICE);
   currentSpeech.clear();
 }
 

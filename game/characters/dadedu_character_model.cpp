@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "audio/audio_controller_base.h"
+#include "audio/audio_controller.h"
 #include "audio/stream_group.h"
 #include "game/characters/brumo_family_character_animations.h"
 #include "game/characters/dadedu_speech.h"
