@@ -5,6 +5,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <bit>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -128,6 +130,25 @@ struct TextLine {
   uint64_t lastUsed = 0;
 };
 
+// A part of a texture at one on-screen size: the key of a pre-scaled copy.
+struct ScaledKey {
+  SDL_Texture* source;
+  int x, y, w, h;     // the source rectangle in texels
+  int width, height;  // on screen
+  auto operator<=>(const ScaledKey&) const = default;
+};
+
+struct ScaledEntry {
+  SDL_Texture* texture = nullptr;
+  uint64_t lastUsed = 0;
+};
+
+// The lines a text wraps into at one font size and width.
+struct WrappedText {
+  std::vector<std::string> lines;
+  uint64_t lastUsed = 0;
+};
+
 }  // namespace
 
 struct SdlRenderer::State {
@@ -147,6 +168,26 @@ struct SdlRenderer::State {
   int height = 0;  // of the output, for flipping y this frame
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
+  // Pre-scaled copies of stretched parts (UI panels, slices, plain images):
+  // SDL's software path blends a stretched copy several times slower than an
+  // unstretched one, so a part drawn at the same size two frames running is
+  // scaled once into its own texture. Derived entries are dropped with their
+  // source (a freed texture's address can come back).
+  bool targets = false;  // the renderer can draw into textures
+  std::map<ScaledKey, ScaledEntry> scaled;
+  std::map<ScaledKey, uint64_t> scaledSeen;  // asked for once, not yet made
+  int64_t scaledPixels = 0;
+  std::unordered_map<std::string, WrappedText> wrapped;
+
+  void DropScaledFrom(SDL_Texture* source) {
+    std::erase_if(scaled, [&](const auto& e) {
+      if (e.first.source != source) return false;
+      scaledPixels -= static_cast<int64_t>(e.first.width) * e.first.height;
+      SDL_DestroyTexture(e.second.texture);
+      return true;
+    });
+    std::erase_if(scaledSeen, [&](const auto& e) { return e.first.source == source; });
+  }
 };
 
 SdlRenderer::SdlRenderer() : s_(std::make_unique<State>()) {}
@@ -186,6 +227,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const SdlRendererOptions& optio
   if (SDL_GetRendererInfo(r->renderer_, &info) == 0) {
     r->driver_name_ = info.name ? info.name : "";
     r->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    s.targets = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
   }
   SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
 
@@ -223,6 +265,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const SdlRendererOptions& optio
 }
 
 SdlRenderer::~SdlRenderer() {
+  for (auto& [key, e] : s_->scaled) SDL_DestroyTexture(e.texture);
   for (auto& [key, e] : s_->textures) SDL_DestroyTexture(e.texture);
   for (auto& [key, l] : s_->lines) {
     SDL_DestroyTexture(l.fill);
@@ -333,6 +376,14 @@ class Painter {
     const float w = std::sqrt(e1x * e1x + e1y * e1y), h = std::sqrt(e2x * e2x + e2y * e2y);
     const bool upright_uv =
         uv[0].y == uv[1].y && uv[3].y == uv[2].y && uv[0].x == uv[3].x && uv[1].x == uv[2].x;
+    // SDL's software path rasterizes our two triangles one by one (it only
+    // spots rectangles wound another way, with exact coordinates): a copy of
+    // an upright, unmirrored quad is several times cheaper.
+    constexpr float kAligned = 0.01f;  // pixels
+    if (upright_uv && std::fabs(e1y) <= kAligned && std::fabs(e2x) <= kAligned && e1x > 0 &&
+        e2y < 0 && uv[0].x < uv[1].x && uv[0].y > uv[3].y && Copy(tex, p, uv, c)) {
+      return;
+    }
     // Screen y points down: an unmirrored quad turns clockwise from e1 to e2.
     const float cross = e1x * e2y - e1y * e2x;
     // Upright quads stay triangles: SDL copies those as rectangles already,
@@ -366,6 +417,98 @@ class Painter {
     for (int i = 0; i < 4; ++i) v[i] = {p[i], c, uv[i]};
     static const int kIdx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(r_, tex, v, 4, kIdx, 6);
+  }
+
+  // An upright quad as a copy; false leaves it to the triangles. Edges round
+  // to whole pixels as the rasterizer picks pixel centres, so parts sharing
+  // an edge (nine slices) still meet without a seam or an overlap.
+  bool Copy(SDL_Texture* tex, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color c) {
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0) return false;
+    auto texel = [](float t, int size) {
+      return static_cast<int>(std::lround(std::clamp(t, 0.0f, 1.0f) * size));
+    };
+    SDL_Rect src{texel(uv[0].x, tw), texel(uv[3].y, th), 0, 0};
+    src.w = texel(uv[1].x, tw) - src.x;
+    src.h = texel(uv[0].y, th) - src.y;
+    // Less than a texel across (a sliver of a fill) samples better as triangles.
+    if (src.w <= 0 || src.h <= 0) return false;
+    const float left = p[0].x, right = p[1].x, top = p[3].y, bottom = p[0].y;
+    int x0 = static_cast<int>(std::lround(left)), x1 = static_cast<int>(std::lround(right));
+    int y0 = static_cast<int>(std::lround(top)), y1 = static_cast<int>(std::lround(bottom));
+    // A whole texture meant at its own size (a text line) keeps that size
+    // however its position rounds, instead of stretching by a pixel.
+    if (src.x == 0 && src.y == 0 && src.w == tw && src.h == th) {
+      if (std::fabs(right - left - tw) < 0.5f) x1 = x0 + tw;
+      if (std::fabs(bottom - top - th) < 0.5f) y1 = y0 + th;
+    }
+    if (x1 <= x0 || y1 <= y0) return true;  // covers no pixel centre
+    const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+    if (tex == s_.white) {
+      // A plain colour: an opaque one needs no blending at all.
+      SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+      SDL_SetRenderDrawBlendMode(r_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_RenderFillRect(r_, &dst);
+      SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+      return true;
+    }
+    if (dst.w != src.w || dst.h != src.h) {
+      if (SDL_Texture* scaled = Scaled(tex, src, dst.w, dst.h)) {
+        tex = scaled;
+        src = {0, 0, dst.w, dst.h};
+      }
+    }
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    SDL_RenderCopy(r_, tex, &src, &dst);
+    return true;
+  }
+
+  // The part `src` of `tex` scaled to w x h, from the cache; null when it is
+  // not worth one (first sight, over budget) or the renderer cannot make it.
+  SDL_Texture* Scaled(SDL_Texture* tex, const SDL_Rect& src, int w, int h) {
+    constexpr int64_t kMaxPixels = 4096 * 4096;
+    constexpr int64_t kBudgetPixels = 16 * 1024 * 1024;  // 64 MB of copies
+    if (!s_.targets) return nullptr;
+    const ScaledKey key{tex, src.x, src.y, src.w, src.h, w, h};
+    if (auto it = s_.scaled.find(key); it != s_.scaled.end()) {
+      it->second.lastUsed = frame_;
+      return it->second.texture;
+    }
+    // A size that changes every frame (a tween) stays a stretched copy.
+    auto [seen, fresh] = s_.scaledSeen.try_emplace(key, frame_);
+    if (fresh || seen->second + 1 < frame_) {
+      seen->second = frame_;
+      return nullptr;
+    }
+    const int64_t pixels = static_cast<int64_t>(w) * h;
+    if (pixels > kMaxPixels || s_.scaledPixels + pixels > kBudgetPixels) return nullptr;
+    SDL_Texture* made =
+        SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!made) return nullptr;
+    // The target switch keeps the screen's clip rectangle aside and restores it.
+    SDL_Texture* screen = SDL_GetRenderTarget(r_);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(tex, &mode);
+    bool ok = SDL_SetRenderTarget(r_, made) == 0;
+    if (ok) {
+      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);  // alpha is copied, not blended
+      SDL_SetTextureColorMod(tex, 255, 255, 255);
+      SDL_SetTextureAlphaMod(tex, 255);
+      ok = SDL_RenderCopy(r_, tex, &src, nullptr) == 0;
+      SDL_SetTextureBlendMode(tex, mode);
+      SDL_SetRenderTarget(r_, screen);
+    }
+    if (!ok) {
+      SDL_DestroyTexture(made);
+      s_.targets = false;  // do not try again every frame
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    s_.scaledSeen.erase(seen);
+    s_.scaled.emplace(key, ScaledEntry{made, frame_});
+    s_.scaledPixels += pixels;
+    return made;
   }
 
   // A triangle fan around points[0] (mapped by `map` from normalized space).
@@ -683,28 +826,16 @@ class Painter {
     return &it->second;
   }
 
-  int Measure(TTF_Font* font, const std::string& s) {
-    int w = 0, h = 0;
-    if (s.empty() || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
-    return w;
-  }
-
-  void DrawText(Text& text, Color color, float scale_factor) {
-    const std::string visible = text.visibleText();
-    const bool caret = CaretFor(text);
-    if (visible.empty() && !caret) return;
-    const int pixels = std::max(1, static_cast<int>(std::lround(text.fontSize() * scale_factor)));
-    TTF_Font* font = Font(pixels, text.bold());
-    if (!font) return;
-    RectTransform& rt = text.rectTransform();
-    Vec3 corners[4];
-    rt.GetWorldCorners(corners);  // syncs the transforms above
-    const Rect r = rt.rect();
-    const float unit = 1 / scale_factor;  // canvas units per font pixel
-
-    // Word wrap to the rectangle's width.
-    std::vector<std::string> lines;
-    const float max_px = r.width * scale_factor;
+  // Word wrap to a width in font pixels, kept while the text is drawn:
+  // measuring shapes the whole trial line each time.
+  const std::vector<std::string>& Wrap(TTF_Font* font, int pixels, bool bold, float max_px,
+                                       const std::string& visible) {
+    std::string key = std::to_string(pixels) + (bold ? "b" : "r") +
+                      std::to_string(std::bit_cast<uint32_t>(max_px)) + "|" + visible;
+    auto [it, fresh] = s_.wrapped.try_emplace(std::move(key));
+    it->second.lastUsed = frame_;
+    if (!fresh) return it->second.lines;
+    std::vector<std::string>& lines = it->second.lines;
     size_t start = 0;
     while (start <= visible.size()) {
       size_t nl = visible.find('\n', start);
@@ -724,6 +855,30 @@ class Painter {
       if (nl == std::string::npos) break;
       start = nl + 1;
     }
+    return lines;
+  }
+
+  int Measure(TTF_Font* font, const std::string& s) {
+    int w = 0, h = 0;
+    if (s.empty() || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
+    return w;
+  }
+
+  void DrawText(Text& text, Color color, float scale_factor) {
+    const std::string visible = text.visibleText();
+    const bool caret = CaretFor(text);
+    if (visible.empty() && !caret) return;
+    const int pixels = std::max(1, static_cast<int>(std::lround(text.fontSize() * scale_factor)));
+    TTF_Font* font = Font(pixels, text.bold());
+    if (!font) return;
+    RectTransform& rt = text.rectTransform();
+    Vec3 corners[4];
+    rt.GetWorldCorners(corners);  // syncs the transforms above
+    const Rect r = rt.rect();
+    const float unit = 1 / scale_factor;  // canvas units per font pixel
+
+    const std::vector<std::string>& lines =
+        Wrap(font, pixels, text.bold(), r.width * scale_factor, visible);
 
     const float skip = TTF_FontLineSkip(font) * text.lineSpacing() * unit;
     const float block = TTF_FontHeight(font) * unit + skip * (lines.size() - 1);
@@ -804,8 +959,18 @@ void SdlRenderer::Render(const RenderFrame& frame) {
   SDL_RenderPresent(renderer_);
 
   // Eviction of what nobody draws any more.
+  std::erase_if(s.scaled, [&](const auto& e) {
+    if (frame_ - e.second.lastUsed <= kTextEvictAfterFrames) return false;
+    s.scaledPixels -= static_cast<int64_t>(e.first.width) * e.first.height;
+    SDL_DestroyTexture(e.second.texture);
+    return true;
+  });
+  std::erase_if(s.scaledSeen, [&](const auto& e) { return e.second + 1 < frame_; });
+  std::erase_if(s.wrapped,
+                [&](const auto& e) { return frame_ - e.second.lastUsed > kTextEvictAfterFrames; });
   for (auto it = s.textures.begin(); it != s.textures.end();) {
     if (frame_ - it->second.lastUsed > kEvictAfterFrames && it->second.source.use_count() == 1) {
+      s.DropScaledFrom(it->second.texture);
       SDL_DestroyTexture(it->second.texture);
       it = s.textures.erase(it);
     } else {
@@ -814,8 +979,12 @@ void SdlRenderer::Render(const RenderFrame& frame) {
   }
   for (auto it = s.lines.begin(); it != s.lines.end();) {
     if (frame_ - it->second.lastUsed > kTextEvictAfterFrames) {
+      s.DropScaledFrom(it->second.fill);
       SDL_DestroyTexture(it->second.fill);
-      if (it->second.outline) SDL_DestroyTexture(it->second.outline);
+      if (it->second.outline) {
+        s.DropScaledFrom(it->second.outline);
+        SDL_DestroyTexture(it->second.outline);
+      }
       it = s.lines.erase(it);
     } else {
       ++it;
