@@ -77,6 +77,11 @@ void DialoguePanel::TweenAnimation(bool show, Action complete) {
                                                           body->transform().localScale(scale);
                                                       });
   smooth->SetUnscaleTime(true);
+  // Steps at constant speed can stop a hair short of the end; land on it.
+  const Vec3 end = show ? Vec3::One() : Vec3{0, 0, 0};
+  smooth->OnComplete([body, end] {
+    if (body) body->transform().localScale(end);
+  });
   if (complete) smooth->OnComplete(std::move(complete));
   showRoutine = platform::RoutineScheduler::Get().Start(*this, std::move(smooth));
 }
