@@ -71,7 +71,9 @@ struct OrderCase {
   std::vector<std::string> shown_after;
 };
 
-void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OrderCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class OrderedViewsOrderTest : public OrderedViewsTest,
                               public ::testing::WithParamInterface<OrderCase> {};
