@@ -10,6 +10,7 @@
 #include "localization/localization_manager.h"
 #include "localization/localization_resources.h"
 #include "scenes/scene_links.h"
+#include "ui/quit_menu.h"
 
 namespace Kelto::Localization {
 
@@ -34,6 +35,12 @@ void InitLocalization::Init() {
   }
   Languages::save_suspended = false;
 
+  // The quit question's text comes from the active table, when it has one.
+  QuitMenu::text_lookup = [](const std::string& key) {
+    std::string text;
+    if (auto table = LocalizationManager::localization_text()) table->TryGet(key, text);
+    return text;
+  };
   SceneManagement::SceneLinks::Get().current_language = [] {
     return LocalizationManager::GetLanguage();
   };

@@ -57,10 +57,9 @@ void LocalizationManager::AddSound(ClipPtr clip, bool multilanguage) {
                      multilanguage ? storage_->language_sounds : storage_->nonlanguage_sounds);
 }
 
-void LocalizationManager::InitLanguageText(Language) {}
-
 void LocalizationManager::Reset() {
   storage_.reset();
+  ResetText();
   LocalizationStorage::OnLanguageLoaded.Clear();
   Languages::run_language = Language::None;
   Languages::save_suspended = false;

@@ -19,11 +19,14 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "core/language.h"
+#include "core/kelto_settings.h"
 #include "core/safe_event.h"
 #include "localization/localization_storage.h"
+#include "localization/localization_text.h"
 
 namespace Kelto::Localization {
 
@@ -56,16 +59,36 @@ class LocalizationManager {
     return LocalizationStorage::OnLanguageLoaded;
   }
 
-  // Starts loading the text table of `lang`; the storage calls it when a
-  // language becomes ready. The text tables hook in here.
+  // Text tables (localization_manager_text.cpp). InitLanguageText starts
+  // loading the table of `lang` when the settings name a format and no
+  // table of `lang` is active; the storage calls it when a language becomes
+  // ready. In "InitScene" the first transition runs the load, elsewhere it
+  // starts at once; the active table stays until a new one has loaded. A
+  // failed load of another language than the main one loads the main one.
   static void InitLanguageText(Language lang);
+  // The active table, null before the first load.
+  static std::shared_ptr<LocalizationText> localization_text() { return localization_text_; }
+  static Language loaded_text_lang();
+  // The active table's text; without a table the default (and, when a
+  // format is configured, an error line: asked too early).
+  static std::string GetString(std::string_view key, std::string_view defValue);
+  static std::string GetString(std::string_view key) {
+    return GetString(key, LocalizationText::empty);
+  }
+  // ".json", ".xml", or empty for the formats without a download extension.
+  static std::string_view FileExtension(TextFormat format);
 
   // Drops the storage, the event's listeners and the run's language switches
   // (fresh runs in tests).
   static void Reset();
 
  private:
+  static void OnTextLoaded(std::shared_ptr<LocalizationText> result, bool successfully,
+                           Language lang);
+  static void ResetText();
+
   static inline std::unique_ptr<LocalizationStorage> storage_;
+  static inline std::shared_ptr<LocalizationText> localization_text_;
 };
 
 }  // namespace Kelto::Localization
