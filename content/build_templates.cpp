@@ -1,13 +1,17 @@
 #include "content/build_templates.h"
 
+#include "content/kit/cloud_bubble.h"
 #include "content/kit/fade_screen.h"
 #include "content/kit/service_message.h"
+#include "content/kit/tip_hand.h"
 #include "content/kit/warning_panel.h"
 
 namespace content {
 
 void RegisterTemplates() {
   RegisterFadeScreen();
+  kit::RegisterTipHand();
+  kit::RegisterCloudBubble();
   RegisterWarningPanel();
   RegisterServiceMessage();
 }
