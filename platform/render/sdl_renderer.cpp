@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/device/device.h"
@@ -603,17 +604,59 @@ class Painter {
  private:
   float H() const { return static_cast<float>(s_.height); }
 
-  // Clips to the viewports of the scroll views above the graphic.
+  // What RectTransform::GetWorldCorners gives, syncing each rectangle once a
+  // frame rather than the whole chain above every graphic: nothing moves
+  // while the canvases are drawn, so a repeated sync would write the same.
+  void Corners(RectTransform& rt, Vec3 (&c)[4]) {
+    Sync(rt);
+    const Rect r = rt.rect();
+    const Transform& t = rt.transform();
+    c[0] = t.TransformPoint({r.xMin(), r.yMin(), 0});
+    c[1] = t.TransformPoint({r.xMin(), r.yMax(), 0});
+    c[2] = t.TransformPoint({r.xMax(), r.yMax(), 0});
+    c[3] = t.TransformPoint({r.xMax(), r.yMin(), 0});
+  }
+
+  void Sync(RectTransform& rt) {
+    if (!synced_.insert(&rt).second) return;
+    if (RectTransform* p = rt.parentRectTransform()) Sync(*p);
+    rt.Sync();
+  }
+
+  Rect WorldRect(RectTransform& rt) {
+    Vec3 c[4];
+    Corners(rt, c);
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const Vec3& p : c) {
+      x0 = std::min(x0, p.x);
+      x1 = std::max(x1, p.x);
+      y0 = std::min(y0, p.y);
+      y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+  }
+
+  // Clips to the viewports of the scroll views above the graphic; siblings
+  // share the answer of their parent.
   bool Clip(Graphic& g) {
+    Transform* parent = g.transform().parent();
+    auto [known, fresh] = clips_.try_emplace(parent);
+    if (fresh) known->second = ClipRect(parent);
+    if (!known->second) return false;
+    SDL_RenderSetClipRect(r_, &*known->second);
+    return true;
+  }
+
+  std::optional<SDL_Rect> ClipRect(Transform* from) {
     bool any = false;
     Rect clip;
-    for (Transform* t = g.transform().parent(); t; t = t->parent()) {
+    for (Transform* t = from; t; t = t->parent()) {
       auto* scroll = t->gameObject().GetComponent<ScrollRect>();
       if (!scroll || !scroll->isActiveAndEnabled()) continue;
       RectTransform* vp = scroll->viewport().get();
       if (!vp) vp = t->gameObject().GetComponent<RectTransform>();
       if (!vp) continue;
-      Rect r = vp->worldRect();
+      Rect r = WorldRect(*vp);
       if (!any) {
         clip = r;
         any = true;
@@ -623,19 +666,18 @@ class Painter {
         clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
       }
     }
-    if (!any) return false;
+    if (!any) return std::nullopt;
     SDL_Rect rc{static_cast<int>(std::floor(clip.x)),
                 static_cast<int>(std::floor(H() - clip.yMax())),
                 static_cast<int>(std::ceil(clip.width)), static_cast<int>(std::ceil(clip.height))};
     if (rc.w <= 0 || rc.h <= 0) rc = {0, 0, 0, 0};
-    SDL_RenderSetClipRect(r_, &rc);
-    return true;
+    return rc;
   }
 
   void DrawImage(Image& img, Color color, float scale_factor) {
     RectTransform& rt = img.rectTransform();
     Vec3 c[4];  // bl, tl, tr, br in screen pixels, origin bottom left
-    rt.GetWorldCorners(c);
+    Corners(rt, c);
     auto map = [&](Vec2 n) -> SDL_FPoint {
       Vec3 p = c[0] + (c[3] - c[0]) * n.x + (c[1] - c[0]) * n.y;
       return {p.x, H() - p.y};
@@ -872,8 +914,7 @@ class Painter {
     TTF_Font* font = Font(pixels, text.bold());
     if (!font) return;
     RectTransform& rt = text.rectTransform();
-    Vec3 corners[4];
-    rt.GetWorldCorners(corners);  // syncs the transforms above
+    Sync(rt);
     const Rect r = rt.rect();
     const float unit = 1 / scale_factor;  // canvas units per font pixel
 
@@ -915,7 +956,6 @@ class Painter {
       last_top = top;
       top -= skip;
     }
-    (void)corners;
     if (caret && std::fmod(Time::unscaledTime(), 2 * kCaretBlinkSeconds) < kCaretBlinkSeconds) {
       const float h = TTF_FontHeight(font) * unit;
       blit(s_.white, last_right + unit, last_top, std::max(2 * unit, 1.0f), h, color);
@@ -935,6 +975,9 @@ class Painter {
   SDL_Renderer* r_;
   SdlRenderer::State& s_;
   uint64_t frame_;
+  // This frame's UI pass only.
+  std::unordered_set<RectTransform*> synced_;
+  std::unordered_map<Transform*, std::optional<SDL_Rect>> clips_;
 };
 
 }  // namespace
