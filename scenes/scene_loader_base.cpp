@@ -264,7 +264,10 @@ void SceneLoaderBase::RemoveOffer(const std::shared_ptr<ISceneOffer>& offer) {
 }
 
 OfferReply SceneLoaderBase::CheckAllOffers(const std::string& current_scene,
-                                           const std::string& target_scene) {
+                                           const std::string& target) {
+  // A copy: callers pass the running transition's own target, which an
+  // offer that redirects changes while it is asked.
+  const std::string target_scene = target;
   EnsureOffers();
   if (offers_list->empty()) {
     Info("Check Scene Offers skipped, offers not found");
