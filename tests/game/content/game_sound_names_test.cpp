@@ -5,10 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/sounds/effect_recipe.h"
@@ -58,6 +58,19 @@ std::set<std::string> Lower(const std::vector<std::string>& names) {
   return out;
 }
 
+// "brm-17", "uv-brm-97", "ji-2", "n-1", "m-1": a voice clip name by its form.
+bool LooksLikeVoiceClip(std::string_view s) {
+  const std::string lower = content::LowerAscii(s);
+  std::string_view rest = lower;
+  if (rest.starts_with("uv-")) rest.remove_prefix(3);
+  for (std::string_view prefix : {"brm-", "ji-", "n-", "m-"}) {
+    if (!rest.starts_with(prefix)) continue;
+    const std::string_view number = rest.substr(prefix.size());
+    return !number.empty() && number.find_first_not_of("0123456789") == std::string_view::npos;
+  }
+  return false;
+}
+
 std::set<std::string> EffectNames() {
   std::vector<std::string> names;
   for (const auto& r : content::LoadEffectTable(sound_test::EffectTable()))
@@ -99,8 +112,6 @@ TEST(GameSoundNamesTest, VoiceClipNamesInTheGameSourcesHaveLines) {
   const std::filesystem::path game = sound_test::ContentDir().parent_path() / "game";
   ASSERT_TRUE(std::filesystem::is_directory(game));
   const std::set<std::string> have = VoiceNames("English");
-  const std::regex literal("\"((?:uv-)?brm-[0-9]+|ji-[0-9]+|n-[0-9]+|m-[0-9]+)\"",
-                           std::regex::icase);
   int found = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(game)) {
     const auto ext = entry.path().extension();
@@ -109,10 +120,16 @@ TEST(GameSoundNamesTest, VoiceClipNamesInTheGameSourcesHaveLines) {
     std::stringstream text;
     text << in.rdbuf();
     const std::string source = text.str();
-    for (std::sregex_iterator it(source.begin(), source.end(), literal), end; it != end; ++it) {
-      ++found;
-      EXPECT_TRUE(have.count(content::LowerAscii((*it)[1].str())))
-          << (*it)[1] << " in " << entry.path();
+    // Literals are taken quote to quote; escapes do not occur in clip names.
+    for (size_t open = source.find('"'); open != std::string::npos;) {
+      const size_t close = source.find('"', open + 1);
+      if (close == std::string::npos) break;
+      const std::string literal = source.substr(open + 1, close - open - 1);
+      if (LooksLikeVoiceClip(literal)) {
+        ++found;
+        EXPECT_TRUE(have.count(content::LowerAscii(literal))) << literal << " in " << entry.path();
+      }
+      open = source.find('"', close + 1);
     }
   }
   // The speech tables live in game/characters; an empty scan checks nothing.
