@@ -174,7 +174,8 @@ struct SdlRenderer::State {
   // unstretched one, so a part drawn at the same size two frames running is
   // scaled once into its own texture. Derived entries are dropped with their
   // source (a freed texture's address can come back).
-  bool targets = false;  // the renderer can draw into textures
+  bool software = false;  // the fast paths below matter only there
+  bool targets = false;   // the renderer can draw into textures
   std::map<ScaledKey, ScaledEntry> scaled;
   std::map<ScaledKey, uint64_t> scaledSeen;  // asked for once, not yet made
   int64_t scaledPixels = 0;
@@ -228,6 +229,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const SdlRendererOptions& optio
   if (SDL_GetRendererInfo(r->renderer_, &info) == 0) {
     r->driver_name_ = info.name ? info.name : "";
     r->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    s.software = r->software_;
     s.targets = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
   }
   SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
@@ -381,14 +383,14 @@ class Painter {
     // spots rectangles wound another way, with exact coordinates): a copy of
     // an upright, unmirrored quad is several times cheaper.
     constexpr float kAligned = 0.01f;  // pixels
-    if (upright_uv && std::fabs(e1y) <= kAligned && std::fabs(e2x) <= kAligned && e1x > 0 &&
-        e2y < 0 && uv[0].x < uv[1].x && uv[0].y > uv[3].y && Copy(tex, p, uv, c)) {
+    if (s_.software && upright_uv && std::fabs(e1y) <= kAligned && std::fabs(e2x) <= kAligned &&
+        e1x > 0 && e2y < 0 && uv[0].x < uv[1].x && uv[0].y > uv[3].y && Copy(tex, p, uv, c)) {
       return;
     }
     // Screen y points down: an unmirrored quad turns clockwise from e1 to e2.
     const float cross = e1x * e2y - e1y * e2x;
-    // Upright quads stay triangles: SDL copies those as rectangles already,
-    // and a rounded copy rectangle would open seams between nine-slice parts.
+    // Nearly upright quads stay triangles: SDL's copy rectangle truncates its
+    // position and size apart, which would open seams between nine slices.
     const bool rotated = std::fabs(e1y) > 0.25f;
     if (rotated && upright_uv && w > 0 && h > 0 &&
         std::fabs(e1x * e2x + e1y * e2y) < 1e-3f * w * h && cross < 0) {

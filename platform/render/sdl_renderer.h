@@ -19,6 +19,9 @@
 // buffer (the cache holds a reference, so an address is never reused while
 // cached); entries nobody else holds and that were not drawn for a while are
 // freed. Rendered text lines are cached by content and size the same way.
+// Upright quads are drawn as copies with edges on whole pixels; a stretched
+// part drawn at the same size two frames running is kept pre-scaled (where
+// the renderer draws into textures), so steady UI panels blend unstretched.
 //
 // Unsupported here, one warning line each: tiled images (drawn sliced), rich
 // text colour markup (the visible text is drawn in the text's colour).
