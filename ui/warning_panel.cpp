@@ -1,5 +1,6 @@
 #include "ui/warning_panel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -300,11 +301,15 @@ void WarningPanel::StartBlinking() {
   scheduler.Stop(blink_);
   const float alpha = picture->color().a;
   const platform::Ref<platform::Image> target = picture;
-  auto blink = std::make_unique<DoSmoothInstruction>(alpha, alpha >= 1 ? kBlinkLowAlpha : 1.0f,
+  auto blink = std::make_unique<DoSmoothInstruction>(alpha >= 1 ? alpha : 1.0f, kBlinkLowAlpha,
                                                      kBlinkDuration, [target](float value) {
                                                        if (platform::Image* i = target.get())
                                                          i->color(i->color().WithAlpha(value));
                                                      });
+  // Restarted mid-swing (shown again, a new picture), it goes on from where
+  // the alpha is, at the speed and between the ends of a whole swing; a swing
+  // measured from there would shrink to nothing.
+  if (alpha < 1) blink->current.x = std::max(alpha, kBlinkLowAlpha);
   blink->SetUnscaleTime(true).SetLoop(-1, true);
   // On the picture, so that stopping the indicator leaves it blinking.
   blink_ = scheduler.Start(*picture, std::move(blink));
