@@ -1,6 +1,7 @@
 #include "content/build_templates.h"
 
 #include "content/kit/cloud_bubble.h"
+#include "content/kit/dialogue_panel.h"
 #include "content/kit/fade_screen.h"
 #include "content/kit/service_message.h"
 #include "content/kit/tip_hand.h"
@@ -14,6 +15,7 @@ void RegisterTemplates() {
   kit::RegisterCloudBubble();
   RegisterWarningPanel();
   RegisterServiceMessage();
+  kit::RegisterDialoguePanels();
 }
 
 }  // namespace content
