@@ -131,11 +131,13 @@ struct TextLine {
   uint64_t lastUsed = 0;
 };
 
-// A part of a texture at one on-screen size: the key of a pre-scaled copy.
+// A part of a texture at one on-screen size and colour tint: the key of a
+// prepared copy.
 struct ScaledKey {
   SDL_Texture* source;
   int x, y, w, h;     // the source rectangle in texels
   int width, height;  // on screen
+  Uint32 tint;        // 0xRRGGBB multiplied in
   auto operator<=>(const ScaledKey&) const = default;
 };
 
@@ -169,10 +171,11 @@ struct SdlRenderer::State {
   int height = 0;  // of the output, for flipping y this frame
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
-  // Pre-scaled copies of stretched parts (UI panels, slices, plain images):
-  // SDL's software path blends a stretched copy several times slower than an
-  // unstretched one, so a part drawn at the same size two frames running is
-  // scaled once into its own texture. Derived entries are dropped with their
+  // Prepared copies of stretched or tinted parts (UI panels, slices, text
+  // lines in their colour): SDL's software path blends a stretched or
+  // colour-modulated copy several times slower than a plain one, so a part
+  // drawn the same way two frames running is scaled and tinted once into its
+  // own texture. Derived entries are dropped with their
   // source (a freed texture's address can come back).
   bool software = false;  // the fast paths below matter only there
   bool targets = false;   // the renderer can draw into textures
@@ -455,10 +458,12 @@ class Painter {
       SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
       return true;
     }
-    if (dst.w != src.w || dst.h != src.h) {
-      if (SDL_Texture* scaled = Scaled(tex, src, dst.w, dst.h)) {
-        tex = scaled;
+    const Uint32 tint = (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
+    if (dst.w != src.w || dst.h != src.h || tint != 0xFFFFFFu) {
+      if (SDL_Texture* ready = Scaled(tex, src, dst.w, dst.h, tint)) {
+        tex = ready;
         src = {0, 0, dst.w, dst.h};
+        c.r = c.g = c.b = 255;
       }
     }
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
@@ -467,18 +472,19 @@ class Painter {
     return true;
   }
 
-  // The part `src` of `tex` scaled to w x h, from the cache; null when it is
-  // not worth one (first sight, over budget) or the renderer cannot make it.
-  SDL_Texture* Scaled(SDL_Texture* tex, const SDL_Rect& src, int w, int h) {
+  // The part `src` of `tex` scaled to w x h and multiplied by `tint`, from
+  // the cache; null when it is not worth one (first sight, over budget) or
+  // the renderer cannot make it. Alpha is left to the draw.
+  SDL_Texture* Scaled(SDL_Texture* tex, const SDL_Rect& src, int w, int h, Uint32 tint) {
     constexpr int64_t kMaxPixels = 4096 * 4096;
     constexpr int64_t kBudgetPixels = 16 * 1024 * 1024;  // 64 MB of copies
     if (!s_.targets) return nullptr;
-    const ScaledKey key{tex, src.x, src.y, src.w, src.h, w, h};
+    const ScaledKey key{tex, src.x, src.y, src.w, src.h, w, h, tint};
     if (auto it = s_.scaled.find(key); it != s_.scaled.end()) {
       it->second.lastUsed = frame_;
       return it->second.texture;
     }
-    // A size that changes every frame (a tween) stays a stretched copy.
+    // A size or colour that changes every frame (a tween) is drawn directly.
     auto [seen, fresh] = s_.scaledSeen.try_emplace(key, frame_);
     if (fresh || seen->second + 1 < frame_) {
       seen->second = frame_;
@@ -496,7 +502,7 @@ class Painter {
     bool ok = SDL_SetRenderTarget(r_, made) == 0;
     if (ok) {
       SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);  // alpha is copied, not blended
-      SDL_SetTextureColorMod(tex, 255, 255, 255);
+      SDL_SetTextureColorMod(tex, (tint >> 16) & 0xFF, (tint >> 8) & 0xFF, tint & 0xFF);
       SDL_SetTextureAlphaMod(tex, 255);
       ok = SDL_RenderCopy(r_, tex, &src, nullptr) == 0;
       SDL_SetTextureBlendMode(tex, mode);
