@@ -22,8 +22,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/language.h"
 #include "core/kelto_settings.h"
+#include "core/language.h"
 #include "core/safe_event.h"
 #include "localization/localization_storage.h"
 #include "localization/localization_text.h"
