@@ -95,6 +95,8 @@ int Run(const Options& options) {
   po.prefs_path = options.prefs;
   po.resources_dir = BRUMO_RESOURCES_DIR;
   po.renderer = window.get();
+  // Sound through the audio device in a window; it falls back to silence by itself.
+  po.audio_device = window != nullptr;
   if (window) {
     po.screen_width = window->outputWidth();
     po.screen_height = window->outputHeight();
