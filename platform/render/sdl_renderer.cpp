@@ -434,23 +434,24 @@ class Painter {
     auto texel = [](float t, int size) {
       return static_cast<int>(std::lround(std::clamp(t, 0.0f, 1.0f) * size));
     };
+    const bool plain = tex == s_.white;
     SDL_Rect src{texel(uv[0].x, tw), texel(uv[3].y, th), 0, 0};
     src.w = texel(uv[1].x, tw) - src.x;
     src.h = texel(uv[0].y, th) - src.y;
     // Less than a texel across (a sliver of a fill) samples better as triangles.
-    if (src.w <= 0 || src.h <= 0) return false;
+    if (!plain && (src.w <= 0 || src.h <= 0)) return false;
     const float left = p[0].x, right = p[1].x, top = p[3].y, bottom = p[0].y;
     int x0 = static_cast<int>(std::lround(left)), x1 = static_cast<int>(std::lround(right));
     int y0 = static_cast<int>(std::lround(top)), y1 = static_cast<int>(std::lround(bottom));
     // A whole texture meant at its own size (a text line) keeps that size
     // however its position rounds, instead of stretching by a pixel.
-    if (src.x == 0 && src.y == 0 && src.w == tw && src.h == th) {
+    if (!plain && src.x == 0 && src.y == 0 && src.w == tw && src.h == th) {
       if (std::fabs(right - left - tw) < 0.5f) x1 = x0 + tw;
       if (std::fabs(bottom - top - th) < 0.5f) y1 = y0 + th;
     }
     if (x1 <= x0 || y1 <= y0) return true;  // covers no pixel centre
     const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
-    if (tex == s_.white) {
+    if (plain) {
       // A plain colour: an opaque one needs no blending at all.
       SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
       SDL_SetRenderDrawBlendMode(r_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
