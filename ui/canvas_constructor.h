@@ -9,16 +9,20 @@
 // A canvas made here is a new root object in the active scene: a rectangle,
 // the canvas, a graphic raycaster and a canvas scaler scaling with the screen
 // size in expand mode (1920x1080 reference). The caller owns where it lives
-// (parenting it, keeping it across scene loads).
+// (parenting it, keeping it across scene loads). `AddToggle` makes the
+// plain check boxes of code-built panels (the developer menu).
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "core/action.h"
+#include "platform/base/math.h"
 #include "platform/object/component.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/toggle.h"
 
 namespace Kelto {
 
@@ -46,6 +50,12 @@ class CanvasConstructor {
   // The same with a sorting order; returns the rectangle.
   static platform::RectTransform& CreateCanvas(const std::string& nameObj,
                                                platform::RenderMode renderMode, int sortingOrder);
+  // A labelled check box under `parent` (plain graphics: a box, a mark, the
+  // label to its right), set to `isOn` without raising `onValueChanged`,
+  // which then hears every change. Sized `size` in the parent's units.
+  static platform::Toggle& AddToggle(platform::Transform& parent, const std::string& label,
+                                     bool isOn, ActionOf<bool> onValueChanged,
+                                     platform::Vec2 size = {320, 64});
   // Makes an "EventSystem" object holding one when there is no current event
   // system; the existing or new system.
   static platform::EventSystem& CreateEventSystemIfNotExist();

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/service_container.h"
 #include "platform/object/game_object.h"
 #include "platform/ui/canvas_scaler.h"
+#include "platform/ui/text.h"
 #include "tests/framework/common/framework_world.h"
 
 namespace {
@@ -48,6 +51,21 @@ TEST(CanvasConstructorTest, TheRunsEventSystemIsKept) {
   ASSERT_NE(booted, nullptr);
   EXPECT_EQ(&CanvasConstructor::CreateEventSystemIfNotExist(), booted);
   EXPECT_EQ(platform::EventSystem::Current(), booted);
+}
+
+TEST(CanvasConstructorTest, AnAddedToggleStartsSetAndReportsRealTaps) {
+  FrameworkWorld w(Settled());
+  platform::RectTransform* rect = nullptr;
+  CanvasConstructor::CreateCanvas("Menu", platform::RenderMode::ScreenSpaceOverlay, &rect);
+  std::vector<bool> changes;
+  platform::Toggle& toggle = CanvasConstructor::AddToggle(rect->transform(), "Enable Music", true,
+                                                          [&](bool v) { changes.push_back(v); });
+  EXPECT_TRUE(toggle.isOn());
+  EXPECT_TRUE(changes.empty());  // setting it up is not a change
+  EXPECT_EQ(toggle.gameObject().GetComponentInChildren<platform::Text>()->text(), "Enable Music");
+  w.TapScreen(toggle.gameObject().GetComponent<platform::RectTransform>()->worldRect().center());
+  EXPECT_FALSE(toggle.isOn());
+  EXPECT_EQ(changes, std::vector<bool>{false});
 }
 
 }  // namespace
