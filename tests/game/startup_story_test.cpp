@@ -96,11 +96,15 @@ TEST_F(StartupStoryTest, TheFirstSceneBecomesActiveBehindTheFadeAndTheFadeClears
       "Apply TransitionHandlerMain: MainMenu",
       "Prepare default transition",
       "Call Screen Obscured event",
-      "Initialize Scene Offers count: 0",
-      "Check Scene Offers skipped, offers not found",
+      // The game's offers (the sleepless-screen offer is always asked).
+      "Initialize Scene Offers count: 1",
+      "Check Scene Offers found: 1",
       "All Offers are checked and skipped",
       "Start load action of TransitionHandlerMain: MainMenu",
-      "Not found waiting respurces for target scene",
+      // The shipped settings load the English text table before the first scene.
+      "Load resources for scene count: 1",
+      "Load resources for scene: LanguageText/Textenglish",
+      "Load resources for scene done!",
       "Load target scene: MainMenu",
       "Complete TransitionHandlerMain: MainMenu"};
   EXPECT_EQ(lines, expected);
