@@ -14,10 +14,10 @@ namespace {
 namespace pal = kit::palette;
 
 // Canvas units of the service canvas (1920x1080 reference).
-constexpr platform::Vec2 kSize{1000, 84};
+constexpr platform::Vec2 kSize{1400, 84};
 constexpr float kRadius = 30;
 constexpr float kTextInset = 36;
-constexpr int kFont = 40;
+constexpr int kFont = 36;
 constexpr platform::Color kStrip = pal::kNight.WithAlpha(0.8f);
 
 }  // namespace
