@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "localization/localization_text.h"
@@ -25,7 +26,9 @@ void Check(std::string_view text, TextFormat format) {
   }
   if (ok != static_cast<bool>(table)) std::abort();
   if (!ok) return;
-  (void)(*table)["key"];
+  std::string found;
+  (void)table->TryGet("key", found);
+  (void)table->Get("key", "default");
   const bool json = format == TextFormat::JsonSingleRoot || format == TextFormat::JsonSeveralRoot;
   const bool xml = format == TextFormat::XmlSingleRoot || format == TextFormat::XmlSeveralRoot;
   if (!json && !xml) return;
