@@ -15,6 +15,7 @@
 #include <string>
 
 #include "core/language.h"
+#include "localization/localized_text_key_attribute.h"
 #include "platform/object/component.h"
 
 namespace Kelto::Localization {
@@ -22,6 +23,7 @@ namespace Kelto::Localization {
 class LanguageTextKey : public platform::Component {
  public:
   std::string text_key;
+  static constexpr LocalizedTextKeyAttribute text_key_is_a_key{};
   // Empty: taken from the text component on the first refresh.
   std::string defaultValue;
 
