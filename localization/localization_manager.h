@@ -10,8 +10,17 @@
 // - `LocalizationStorage` (localization_storage.h) and its resource-backed
 //   form `LocalizationResources` (localization_resources.h): the clip tables.
 // - `InitLocalization` (init_localization.h): the start-up call.
+// - Text tables: `LocalizationText` (localization_text.h) with its JSON, XML
+//   and comma-separated forms (`CSVReader`, csv_reader.h), loaded by
+//   `LoadableLangText` (loadable_lang_text.h) from resources, a cache or an
+//   HTTPS download; the manager's text side below (`GetString`).
+// - Localized UI components (language_text_key.h and its neighbours):
+//   `LanguageTextKey`, `LanguageText`, `LangToggle`, `LangButton`,
+//   `SlidingPanel`.
 // Depends on core/ (settings, log channels, next-frame queue, safe events),
-// platform/audio (clips), platform/resources, platform/prefs, platform/device.
+// platform/audio (clips), platform/resources, platform/prefs, platform/device,
+// platform/net (downloads), scenes/ (the loadable machinery) and ui/ (the
+// quit question's text).
 //
 // Every failure is one line on the `Localization` channel; lookups then give
 // a null clip. Main thread only; loading is synchronous, so a switch has
