@@ -27,6 +27,7 @@
 // raised its event before `SetLanguage` returns.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -92,12 +93,16 @@ class LocalizationManager {
   static void Reset();
 
  private:
+  // `request` is the number of the load: only the latest request's result
+  // counts, so a slow download of a language the player has left cannot
+  // replace the table of the language chosen since.
   static void OnTextLoaded(std::shared_ptr<LocalizationText> result, bool successfully,
-                           Language lang);
+                           Language lang, uint64_t request);
   static void ResetText();
 
   static inline std::unique_ptr<LocalizationStorage> storage_;
   static inline std::shared_ptr<LocalizationText> localization_text_;
+  static inline uint64_t text_request_ = 0;
 };
 
 }  // namespace Kelto::Localization

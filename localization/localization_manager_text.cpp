@@ -13,21 +13,32 @@ namespace Kelto::Localization {
 void LocalizationManager::InitLanguageText(Language lang) {
   const KeltoSettingsData& settings = KeltoSettings::settings();
   if (settings.locale_text_format == TextFormat::none) return;
+  // Any load still running is for a language asked for earlier: from here
+  // on its result is stale.
+  const uint64_t request = ++text_request_;
   if (localization_text_ && localization_text_->loaded_lang() == lang) return;
   auto loader = std::make_shared<LoadableLangText>(
-      settings.localized_text_path, settings.locale_text_format, &OnTextLoaded, lang);
+      settings.localized_text_path, settings.locale_text_format,
+      [request](std::shared_ptr<LocalizationText> result, bool successfully, Language l) {
+        OnTextLoaded(std::move(result), successfully, l, request);
+      },
+      lang);
   loader->LoadOnZeroScene();
 }
 
 void LocalizationManager::OnTextLoaded(std::shared_ptr<LocalizationText> result, bool successfully,
-                                       Language lang) {
+                                       Language lang, uint64_t request) {
+  const bool latest = request == text_request_;
   if (successfully && result) {
+    if (!latest) return;
     result->loaded_lang_ = lang;
     localization_text_ = std::move(result);
     return;
   }
   // Voices stay in `lang`; texts come from the main language.
-  if (lang != Languages::GetMainLanguage()) InitLanguageText(Languages::GetMainLanguage());
+  if (latest && lang != Languages::GetMainLanguage()) {
+    InitLanguageText(Languages::GetMainLanguage());
+  }
   KeltoDebugExtensions::Warning(KeltoDebug::Localization,
                                 "Text file for " + std::string(ToString(lang)) + " not found !");
 }
@@ -61,6 +72,7 @@ std::string_view LocalizationManager::FileExtension(TextFormat format) {
 
 void LocalizationManager::ResetText() {
   localization_text_.reset();
+  text_request_ = 0;
   LoadableLangText::request_defaults = {};
 }
 

@@ -2,8 +2,10 @@
 // the fallback to the main language, and the lookups.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "localization/languages.h"
@@ -11,6 +13,7 @@
 #include "localization/localization_manager.h"
 #include "platform/resources/resources.h"
 #include "scenes/scene_loader_base.h"
+#include "tests/common/net/local_https_server.h"
 #include "tests/framework/localization/localization_test_world.h"
 #include "ui/quit_menu.h"
 
@@ -174,6 +177,56 @@ TEST(LocalizationManagerText, FileExtensions) {
   for (const Case& c : cases) {
     EXPECT_EQ(LocalizationManager::FileExtension(c.format), c.extension);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Tables from a local HTTPS server, so that a load can still be running
+// when the player picks another language.
+class LocalizationManagerDownloads : public ::testing::Test {
+ protected:
+  void StartWith(const std::string& root) {
+    world_ =
+        TextWorld(std::string(kJsonFormat) + ", \"localized_local_storage\": []" +
+                  ", \"localized_text_path\": {\"prefix\": \"" + root + "\", \"postfix\": \"\"}");
+    LoadableLangText::request_defaults.ca_file = cert_.caFile();
+    world_->Start();
+    StepWithServer([] { return LocalizationManager::loaded_text_lang() == Language::English; });
+  }
+  // Frames with the server answering between them; a guard, not a measure.
+  template <class Pred>
+  bool StepWithServer(Pred done) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done() && std::chrono::steady_clock::now() < give_up) {
+      world_->Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
+
+  testing_support::TestCertificate cert_ = testing_support::TestCertificate::Make();
+  testing_support::LocalHttpsServer server_{&cert_};
+  std::unique_ptr<FrameworkWorld> world_;
+};
+
+TEST_F(LocalizationManagerDownloads, ALateTableOfALanguageLeftSinceIsDropped) {
+  server_.Serve("/Text/english.json", R"({"data": [{"key": "play_btn", "text": "Play"}]})");
+  server_.Serve("/Text/russian.json",
+                testing_support::Route{R"({"data": [{"key": "play_btn", "text": "Играть"}]})", 200,
+                                       8, std::chrono::milliseconds(20)});
+  StartWith(server_.Url("/Text/"));
+  ASSERT_EQ(LocalizationManager::loaded_text_lang(), Language::English);
+  const auto english = LocalizationManager::localization_text();
+
+  Languages::SetLanguage(Language::Russian);  // a slow download starts
+  world_->Step();
+  Languages::SetLanguage(Language::English);  // back before it arrives
+  ASSERT_TRUE(StepWithServer([] { return SceneLoaderBase::loadables().empty(); }));
+  EXPECT_EQ(server_.hits("/Text/russian.json"), 1);
+  EXPECT_EQ(LocalizationManager::localization_text(), english);
+  EXPECT_EQ(LocalizationManager::GetString("play_btn"), "Play");
 }
 
 }  // namespace
