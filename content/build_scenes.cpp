@@ -4,6 +4,8 @@
 #include "content/scenes/characters.h"
 #include "content/scenes/init_scene.h"
 #include "content/scenes/main_menu.h"
+#include "content/scenes/map.h"
+#include "content/scenes/placeholder_level.h"
 #include "content/scenes/sample.h"
 #include "platform/scene/scene_manager.h"
 
@@ -12,8 +14,11 @@ namespace content {
 void RegisterBuildScenes(platform::SceneManager& scenes) {
   scenes.Register("InitScene", BuildInitScene);
   scenes.Register("MainMenu", BuildMainMenu);
+  scenes.Register("Map", BuildMap);
   scenes.Register("Sample", BuildSample);
   scenes.Register("Characters", BuildCharacters);
+  // Keep last: stand-ins only for the level scenes not registered above.
+  RegisterPlaceholderLevels(scenes);
   // The templates the scenes and the framework instantiate.
   RegisterTemplates();
 }
