@@ -3,6 +3,8 @@
 #include "content/build_templates.h"
 #include "content/scenes/characters.h"
 #include "content/scenes/init_scene.h"
+#include "content/scenes/living_room.h"
+#include "content/scenes/living_room_end.h"
 #include "content/scenes/main_menu.h"
 #include "content/scenes/map.h"
 #include "content/scenes/placeholder_level.h"
@@ -15,6 +17,8 @@ void RegisterBuildScenes(platform::SceneManager& scenes) {
   scenes.Register("InitScene", BuildInitScene);
   scenes.Register("MainMenu", BuildMainMenu);
   scenes.Register("Map", BuildMap);
+  scenes.Register("LivingRoom", BuildLivingRoom);
+  scenes.Register("LivingRoomEnd", BuildLivingRoomEnd);
   scenes.Register("Sample", BuildSample);
   scenes.Register("Characters", BuildCharacters);
   // Keep last: stand-ins only for the level scenes not registered above.

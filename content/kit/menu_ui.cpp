@@ -1,0 +1,171 @@
+#include "content/kit/menu_ui.h"
+
+#include <functional>
+#include <vector>
+
+#include "content/kit/pictures.h"
+#include "platform/render/picture.h"
+#include "platform/resources/resources.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_scaler.h"
+
+namespace content::kit {
+namespace {
+
+using platform::Color;
+using platform::Picture;
+using platform::Shape;
+using platform::SpritePtr;
+using platform::Vec2;
+
+constexpr Vec2 kReference{1920, 1080};
+constexpr int kIconSize = 200;
+constexpr float kIconOutline = 12;
+constexpr float kButtonOutline = 8;
+constexpr float kButtonShadow = 12;
+
+// White glyph shapes with the dark outline, drawn once per name.
+SpritePtr Icon(const char* name, const std::function<void(Picture&)>& draw) {
+  const std::string key = std::string("Kit/Icons/") + name;
+  if (auto cached = platform::Resources::Load<platform::Sprite>(key)) return cached;
+  Picture p(kIconSize, kIconSize);
+  draw(p);
+  SpritePtr sprite = p.ToSprite(name);
+  platform::Resources::RegisterAsset<platform::Sprite>(key, sprite);
+  return sprite;
+}
+
+void Glyph(Picture& p, const Shape& s, Color fill = Color::White()) {
+  p.Fill(s, fill);
+  p.Outline(s, kIconOutline, palette::kOutline);
+}
+
+Shape Triangle(float left, float right, float bottom, float top) {
+  return Shape::Polygon({{left, bottom}, {right, (bottom + top) / 2}, {left, top}});
+}
+
+}  // namespace
+
+platform::GameObject& MakeOverlayCanvas(const std::string& name, int sortingOrder) {
+  platform::GameObject& canvas = platform::GameObject::Create(name);
+  platform::RectTransform::Of(canvas);
+  canvas.AddComponent<platform::Canvas>().sortingOrder(sortingOrder);
+  auto& scaler = canvas.AddComponent<platform::CanvasScaler>();
+  scaler.uiScaleMode(platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler.referenceResolution(kReference);
+  scaler.screenMatchMode(platform::CanvasScaler::ScreenMatchMode::Expand);
+  canvas.AddComponent<platform::GraphicRaycaster>();
+  return canvas;
+}
+
+platform::RectTransform& AnchoredRect(const std::string& name, platform::Transform& parent,
+                                      Vec2 anchor, Vec2 position, Vec2 size) {
+  platform::GameObject& o = platform::GameObject::Create(name, &parent);
+  platform::RectTransform& rt = platform::RectTransform::Of(o);
+  rt.SetAnchors(anchor, anchor);
+  rt.pivot(anchor);
+  rt.anchoredPosition(position);
+  rt.sizeDelta(size);
+  return rt;
+}
+
+platform::Image& AddPicture(platform::RectTransform& rect, SpritePtr sprite, Color tint) {
+  platform::Image& img = rect.gameObject().AddComponent<platform::Image>();
+  img.sprite(std::move(sprite));
+  img.color(tint);
+  return img;
+}
+
+platform::Image& InsetPicture(const std::string& name, platform::RectTransform& parent,
+                              SpritePtr sprite, float inset, Color tint) {
+  platform::GameObject& o = platform::GameObject::Create(name, &parent.transform());
+  platform::RectTransform& rt = platform::RectTransform::Of(o);
+  rt.SetAnchors({0, 0}, {1, 1});
+  rt.offsetMin({inset, inset});
+  rt.offsetMax({-inset, -inset});
+  platform::Image& img = AddPicture(rt, std::move(sprite), tint);
+  img.raycastTarget(false);
+  return img;
+}
+
+RoundButton MakeRoundButton(const std::string& name, platform::Transform& parent, Vec2 anchor,
+                            Vec2 position, float diameter, Color fill, SpritePtr icon,
+                            float iconScale) {
+  RoundButton b;
+  b.rect = &AnchoredRect(name, parent, anchor, position, {diameter, diameter});
+  const int pixels = static_cast<int>(diameter);
+  platform::Image& face = AddPicture(
+      *b.rect,
+      Disc(pixels,
+           {.fill = fill, .shine = 0.3f, .outline = kButtonOutline, .shadow = kButtonShadow}));
+  b.button = &b.rect->gameObject().AddComponent<platform::Button>();
+  b.button->targetGraphic(&face);
+  if (icon)
+    b.icon = &InsetPicture("Icon", *b.rect, std::move(icon), diameter * (1 - iconScale) / 2);
+  return b;
+}
+
+SpritePtr PlayIcon() {
+  return Icon("Play", [](Picture& p) { Glyph(p, Triangle(50, 175, 25, 175)); });
+}
+
+SpritePtr SkipIcon() {
+  return Icon("Skip", [](Picture& p) {
+    Glyph(p, Triangle(20, 110, 40, 160));
+    Glyph(p, Triangle(95, 185, 40, 160));
+  });
+}
+
+SpritePtr GearIcon() {
+  return Icon("Gear", [](Picture& p) {
+    Glyph(p, Shape::Star({100, 100}, 8, 92, 70));
+    Glyph(p, Shape::Circle({100, 100}, 30), palette::kWoodDark);
+  });
+}
+
+SpritePtr CloseIcon() {
+  return Icon("Close", [](Picture& p) {
+    constexpr float d = 18;  // half the bar's width along each axis
+    const std::vector<Vec2> bar = {
+        {30 - d, 30 + d}, {30 + d, 30 - d}, {170 + d, 170 - d}, {170 - d, 170 + d}};
+    std::vector<Vec2> mirrored;
+    for (Vec2 v : bar) mirrored.push_back({200 - v.x, v.y});
+    Glyph(p, Shape::Polygon(bar));
+    Glyph(p, Shape::Polygon(mirrored));
+  });
+}
+
+SpritePtr SpeakerIcon() {
+  return Icon("Speaker", [](Picture& p) {
+    Glyph(p, Shape::Polygon({{25, 75}, {70, 75}, {125, 30}, {125, 170}, {70, 125}, {25, 125}}));
+    Glyph(p, Shape::Ellipse({160, 100}, {18, 45}));
+  });
+}
+
+SpritePtr NoteIcon() {
+  return Icon("Note", [](Picture& p) {
+    Glyph(p,
+          Shape::Polygon({{112, 55}, {134, 55}, {134, 175}, {180, 150}, {180, 125}, {112, 160}}));
+    Glyph(p, Shape::Ellipse({92, 55}, {42, 32}));
+  });
+}
+
+SpritePtr MoonIcon(Color sky) {
+  const std::string name = "Moon_" + std::to_string(static_cast<int>(sky.r * 255)) + "_" +
+                           std::to_string(static_cast<int>(sky.g * 255)) + "_" +
+                           std::to_string(static_cast<int>(sky.b * 255));
+  return Icon(name.c_str(), [sky](Picture& p) {
+    Glyph(p, Shape::Circle({100, 100}, 85));
+    p.Fill(Shape::Circle({145, 135}, 70), sky);
+  });
+}
+
+SpritePtr MuteMark() {
+  return Icon("Mute", [](Picture& p) {
+    const Shape slash = Shape::Polygon({{20, 40}, {40, 20}, {180, 160}, {160, 180}});
+    p.Fill(slash, palette::kRed);
+    p.Outline(slash, 8, palette::kOutline);
+  });
+}
+
+}  // namespace content::kit

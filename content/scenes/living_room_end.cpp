@@ -1,0 +1,88 @@
+#include "content/scenes/living_room_end.h"
+
+#include "content/kit/family.h"
+#include "content/kit/living_room_set.h"
+#include "content/kit/pictures.h"
+#include "game/characters/brumo_characters_manager.h"
+#include "game/minigames/framework/scene_background_music.h"
+#include "game/progress/living_room_end_manager.h"
+#include "platform/object/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/scene.h"
+
+namespace content {
+namespace {
+
+using namespace platform;
+using namespace Game::Characters;
+namespace pal = kit::palette;
+
+constexpr float kCameraZ = -10;
+constexpr float kCameraSize = 5;
+constexpr float kFloorY = kit::kRoomFloorY;
+constexpr Vec3 kMotherAt = kit::kArmchairAt;
+constexpr Vec3 kGrandmotherAt{2.9f, kFloorY, 0};
+constexpr Vec3 kBrumoAt{-2.6f, kFloorY, 0};
+constexpr Vec3 kDadeduAt{-0.4f, kFloorY, 0};
+// The toy on Mother's knees.
+constexpr Vec3 kToyAt = kit::kArmchairAt + Vec3{-0.55f, 1.05f, 0};
+
+void Toy(Transform& parent) {
+  Transform& toy = GameObject::Create("Toy", &parent).transform();
+  toy.position(kToyAt);
+  auto put = [&](const char* name, SpritePtr sprite, Vec3 at, int order) {
+    GameObject& o = GameObject::Create(name, &toy);
+    o.transform().localPosition(at);
+    auto& r = o.AddComponent<SpriteRenderer>(std::move(sprite));
+    r.sortingLayerName("Foreground");
+    r.sortingOrder(10 + order);
+  };
+  const kit::Look dress{.fill = pal::kRed, .shine = 0.3f, .outline = 4, .shadow = 0};
+  const kit::Look skin{.fill = pal::kCream, .shine = 0.2f, .outline = 4, .shadow = 0};
+  put("Tutu", kit::Star(80, 9, dress), {0, -0.15f, 0}, 0);
+  put("Dancer", kit::Oval(30, 50, skin), {0, 0.15f, 0}, 1);
+  put("DancerHead", kit::Disc(30, skin), {0, 0.45f, 0}, 2);
+}
+
+}  // namespace
+
+void BuildLivingRoomEnd(Scene& scene) {
+  GameObject& camera = GameObject::Create("Main Camera", scene);
+  camera.transform().localPosition({0, 0, kCameraZ});
+  Camera& cam = camera.AddComponent<Camera>();
+  cam.isMain(true);
+  cam.orthographicSize(kCameraSize);
+  cam.backgroundColor(pal::kCream);
+
+  kit::LivingRoomSet set = kit::BuildLivingRoomSet(scene);
+  Toy(*set.root);
+
+  Transform& family = GameObject::Create("Family", scene).transform();
+  auto brumo = kit::MakeFamilyCharacter(kit::FamilyMember::Brumo, kBrumoAt, &family, 0);
+  auto dadedu = kit::MakeFamilyCharacter(kit::FamilyMember::Dadedu, kDadeduAt, &family, 100);
+  auto grandma =
+      kit::MakeFamilyCharacter(kit::FamilyMember::Grandmother, kGrandmotherAt, &family, 200);
+  auto mother = kit::MakeFamilyCharacter(kit::FamilyMember::Mother, kMotherAt, &family, 300);
+  // The children and Grandmother face Mother (on their right).
+  brumo.model->SetFaceDirection(false);
+  dadedu.model->SetFaceDirection(false);
+  grandma.model->SetFaceDirection(false);
+
+  GameObject::Instantiate("Living Room End Manager", nullptr, [&](GameObject& o) {
+    auto& characters = o.AddComponent<BrumoCharactersManager>();
+    characters.BrumoModel =
+        Ref<BrumoCharacterModel>(static_cast<BrumoCharacterModel*>(brumo.model));
+    characters.DadeduModel =
+        Ref<DadeduCharacterModel>(static_cast<DadeduCharacterModel*>(dadedu.model));
+    characters.GrandmotherModel =
+        Ref<GrandmotherCharacterModel>(static_cast<GrandmotherCharacterModel*>(grandma.model));
+    characters.MotherCharacterModel =
+        Ref<MotherCharacterModel>(static_cast<MotherCharacterModel*>(mother.model));
+    o.AddComponent<Game::LivingRoomEndManager>();
+    o.AddComponent<Game::SceneBackgroundMusic>();
+  });
+  (void)scene;
+}
+
+}  // namespace content
