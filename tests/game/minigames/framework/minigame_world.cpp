@@ -27,7 +27,8 @@ FrameworkWorldOptions Options(std::map<std::string, platform::SceneBuilder> buil
 }  // namespace
 
 MinigameWorld::Clips MinigameWorld::DefaultClips() {
-  return {{"brm-27", 1.0f},    {"brm-28", 1.1f},       {"brm-29", 1.2f},       {"brm-30", 1.3f},
+  return {{"brm-11", 1.0f},    {"brm-12", 1.1f},       {"brm-13", 0.9f},       {"brm-14", 1.2f},
+          {"brm-27", 1.0f},    {"brm-28", 1.1f},       {"brm-29", 1.2f},       {"brm-30", 1.3f},
           {"ji-4", 0.8f},      {"Kid lounge 3", 6.0f}, {"Kid lounge 5", 6.0f}, {"click", 0.3f},
           {"obj_click", 0.4f}, {"l4_amb", 4.0f}};
 }

@@ -1,5 +1,6 @@
 #include "tests/game/minigames/framework/test_level.h"
 
+#include "content/kit/aim_mark.h"
 #include "content/kit/cloud_bubble.h"
 #include "content/kit/family.h"
 #include "content/kit/pictures.h"
@@ -14,44 +15,30 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene_manager.h"
-#include "platform/tween/tweens.h"
 
 namespace testing_support::test_level {
 
 namespace kit = content::kit;
 using platform::GameObject;
 
-void TestDoor::Open() {
-  if (opened) return;
-  opened = true;
-  interactable = false;
-  sound.PlaySound(Game::Speeches::Sound::Click);
-  platform::RotateTo(transform(), {0, 70, 0}, 0.4f);
-  Opened.Invoke();
-}
-
-void TestDoor::OnTouchDown() {
-  if (!interactable || opened) return;
-  ++openedByTouch;
-  Open();
-}
-
-void TestDoorHelper::OnDoInstadePlayer() {
-  ++actedForPlayer;
-  if (_door) _door->Open();
-}
-
 void TestLevelManager::Tutorial_Intro() {
   ++intros;
-  _door->interactable = true;
-  _door->Opened.Add(platform::Delegate<void()>::Bind(this, &TestLevelManager::OnDoorOpened));
+  _door->SetActive(true);
+  _door->Opened.Add(platform::Bind<void()>(this, &TestLevelManager::OnDoorOpened));
   _gameHelper->InitiateHelperItem(_doorHelper);
   _cloud->ShowCloudHint();
 }
 
 void TestLevelManager::OnDoorOpened() {
-  // A tap stops the item itself (it acted for the player otherwise).
+  // A tap completes the item itself; acting for the player does not.
   _doorHelper->SetHelperActive(false);
+  _door->SetActive(false);
+  _box->SetActive(true);
+  _box->DragComplete.Add(platform::Bind<void()>(this, &TestLevelManager::OnBoxPlaced));
+  _gameHelper->InitiateHelperItem(_boxHelper);
+}
+
+void TestLevelManager::OnBoxPlaced() {
   _cloud->HideCloudHint();
   joyLineTime = CharactersJoy();
   platform::Ref<TestLevelManager> self(this);
@@ -71,7 +58,9 @@ void TestLevelManager::Tutorial_End() {
 void Build(platform::Scene& scene, bool lastLevel) {
   GameObject& camera = GameObject::Create("Main Camera", scene);
   camera.transform().localPosition({0, 0, -10});
-  camera.AddComponent<platform::Camera>().orthographicSize(5);
+  auto& cam = camera.AddComponent<platform::Camera>();
+  cam.orthographicSize(5);
+  cam.isMain(true);
 
   GameObject& managerObject = GameObject::Create("Manager", scene);
   auto& characters = managerObject.AddComponent<Game::Characters::BrumoCharactersManager>();
@@ -89,22 +78,52 @@ void Build(platform::Scene& scene, bool lastLevel) {
   GameObject& helperObject = GameObject::Create("Helper", scene);
   manager._gameHelper = helperObject.AddComponent<Game::AGameHelper>();
 
+  // The cupboard door, deaf until the intro.
   GameObject& doorObject = GameObject::Create("Door", scene);
   doorObject.transform().position(kDoorAt);
   doorObject
       .AddComponent<platform::SpriteRenderer>(
           kit::RoundedBox(160, 260, 20, {.fill = kit::palette::kWoodLight}))
       .sortingLayerName("Interactive");
-  doorObject.AddComponent<platform::BoxCollider2D>(kDoorSize);
+  doorObject.AddComponent<platform::BoxCollider2D>(kDoorSize).enabled(false);
   auto& door = doorObject.AddComponent<TestDoor>();
-  auto& doorHelper = doorObject.AddComponent<TestDoorHelper>();
-  doorHelper._door = door;
+  door._openBy = Game::OpenThingByTouch::Axis::Y;
+  door._openAngle = kDoorOpenAngle;
+  door._sound = Game::Speeches::Sound::Click;
+  auto& doorHelper = doorObject.AddComponent<Game::SimpleTouchHelper>();
+  doorHelper._characters = characters;
   doorHelper._tipObject = kit::MakeTipHand(nullptr, kDoorAt);
   manager._door = door;
   manager._doorHelper = doorHelper;
 
-  auto cloud = kit::MakeCloudBubble(
-      nullptr, kCloudAt, kit::RoundedBox(80, 130, 12, {.fill = kit::palette::kWoodLight}));
+  // The box and its place; the box is still until the door is open.
+  GameObject& shelf = GameObject::Create("Shelf", scene);
+  shelf.transform().position(kShelfAt);
+  shelf.SetActive(false);
+  GameObject& boxObject = GameObject::Create("Box", scene);
+  boxObject.transform().position(kBoxAt);
+  boxObject
+      .AddComponent<platform::SpriteRenderer>(
+          kit::RoundedBox(120, 110, 14, {.fill = kit::palette::kYellow}))
+      .sortingLayerName("Interactive");
+  boxObject.AddComponent<platform::BoxCollider2D>(kBoxSize).enabled(false);
+  auto& box = boxObject.AddComponent<Game::SimpleDragController>();
+  box.IsActive = false;
+  box._targetObject = shelf;
+  box._aimSprite = kit::AimMark();
+  box._otherSortingLayer = true;
+  box._onDragSortingLayer = "Foreground";
+  box._onDragOrderLayer = 10;
+  box._useSacleEffect = true;
+  auto& boxHelper = boxObject.AddComponent<Game::SimpleDragHelper>();
+  boxHelper._characters = characters;
+  boxHelper._joyOnDrop = false;  // the manager rejoices
+  boxHelper._tipObject = kit::MakeTipHand(nullptr, kBoxAt);
+  manager._box = box;
+  manager._boxHelper = boxHelper;
+
+  auto cloud = kit::MakeCloudBubble(nullptr, kCloudAt,
+                                    kit::RoundedBox(80, 130, 12, {.fill = kit::palette::kYellow}));
   manager._cloud = cloud.hint;
 
   GameObject::Create("Music", scene).AddComponent<Game::SceneBackgroundMusic>();
@@ -127,8 +146,14 @@ TestLevelManager* Manager() {
 TestDoor* Door() {
   return Find<TestDoor>("Door");
 }
-TestDoorHelper* DoorHelper() {
-  return Find<TestDoorHelper>("Door");
+Game::SimpleTouchHelper* DoorHelper() {
+  return Find<Game::SimpleTouchHelper>("Door");
+}
+Game::SimpleDragController* Box() {
+  return Find<Game::SimpleDragController>("Box");
+}
+Game::SimpleDragHelper* BoxHelper() {
+  return Find<Game::SimpleDragHelper>("Box");
 }
 
 }  // namespace testing_support::test_level

@@ -1,6 +1,7 @@
 // The stand-in level proves the framework end to end: played by a tap on the
-// door, and played by nobody (the helper tips three times, then opens the
-// door itself); either way the level is recorded and the map comes back.
+// door and a drag of the box, and played by nobody (each stage's helper tips
+// three times, then acts itself); either way the level is recorded and the
+// map comes back.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +11,9 @@
 #include "game/minigames/framework/player_activity.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/map_controller.h"
+#include "platform/device/input.h"
 #include "platform/object/game_object.h"
+#include "platform/render/camera.h"
 #include "platform/tween/tweens.h"
 #include "tests/game/minigames/framework/minigame_world.h"
 #include "tests/game/minigames/framework/test_level.h"
@@ -22,6 +25,7 @@ using Game::MapController;
 using Game::Scenes;
 using Kelto::Audio::AudioController;
 using Kelto::Audio::StreamGroup;
+using platform::Vec3;
 using testing_support::MinigameWorld;
 namespace level = testing_support::test_level;
 
@@ -31,20 +35,45 @@ class TestLevelTest : public ::testing::Test {
     EXPECT_TRUE(w.SwitchTo(Scenes::Game1));
     door = level::Door();
     item = level::DoorHelper();
+    box = level::Box();
+    boxItem = level::BoxHelper();
     manager = level::Manager();
     item->TimeOut.Add([this] { events.push_back("timeout"); });
     item->ShowTip.Add([this] { events.push_back("tip"); });
     item->DoInstadePlayer.Add([this] { events.push_back("act"); });
     door->Opened.Add([this] { events.push_back("opened"); });
+    boxItem->TimeOut.Add([this] { events.push_back("box timeout"); });
+    boxItem->ShowTip.Add([this] { events.push_back("box tip"); });
+    boxItem->DoInstadePlayer.Add([this] { events.push_back("box act"); });
+    box->DragComplete.Add([this] { events.push_back("placed"); });
   }
   // Waits for the intro (the door becomes tappable).
   void WaitForIntro() {
-    ASSERT_TRUE(w.StepUntil([&] { return door->interactable; }, 3));
+    ASSERT_TRUE(w.StepUntil([&] { return door->IsActive(); }, 3));
+  }
+  platform::Vec2 Screen(Vec3 world) const {
+    const Vec3 p = platform::Camera::main()->WorldToScreenPoint(world);
+    return {p.x, p.y};
+  }
+  // A finger carries the box onto the shelf and rests there before lifting.
+  void DragBoxToShelf() {
+    const platform::Vec2 from = Screen(level::kBoxAt), to = Screen(level::kShelfAt);
+    platform::Input::InjectPointerDown(0, from);
+    w.Step();
+    for (int i = 1; i <= 20; ++i) {
+      platform::Input::InjectPointerMove(0, platform::Vec2::Lerp(from, to, i / 20.0f));
+      w.Step();
+    }
+    w.Step(40);
+    platform::Input::InjectPointerUp(0, to);
+    w.Step();
   }
 
   MinigameWorld w{{{"Game1", [](platform::Scene& s) { level::Build(s); }}}};
   level::TestDoor* door = nullptr;
-  level::TestDoorHelper* item = nullptr;
+  Game::SimpleTouchHelper* item = nullptr;
+  Game::SimpleDragController* box = nullptr;
+  Game::SimpleDragHelper* boxItem = nullptr;
   level::TestLevelManager* manager = nullptr;
   std::vector<std::string> events;
 };
@@ -52,54 +81,70 @@ class TestLevelTest : public ::testing::Test {
 TEST_F(TestLevelTest, TheSceneStartsWithItsMusicAndThenItsScript) {
   EXPECT_TRUE(AudioController::IsSoundPlaying("Kid lounge 3", StreamGroup::MUSIC) ||
               AudioController::IsSoundPlaying("Kid lounge 5", StreamGroup::MUSIC));
-  EXPECT_FALSE(door->interactable);
+  EXPECT_FALSE(door->IsActive());
   EXPECT_EQ(manager->intros, 0);
   WaitForIntro();
   EXPECT_EQ(manager->intros, 1);
   EXPECT_TRUE(item->IsActive);
+  EXPECT_FALSE(box->IsActive);
   EXPECT_EQ(manager->AGameHelper()->currentHelper.get(), item);
   w.StepSeconds(0.4f);
   EXPECT_GT(manager->_cloud->transform().localScale().x, 0.99f);  // the bubble is up
 }
 
-TEST_F(TestLevelTest, PlayedByATapOnTheDoor) {
+TEST_F(TestLevelTest, PlayedByATapOnTheDoorAndADragOfTheBox) {
   WaitForIntro();
   w.StepSeconds(1);
   w.TapWorld(level::kDoorAt);
   w.Step(3);
-  EXPECT_TRUE(door->opened);
+  EXPECT_TRUE(door->IsOpen());
   EXPECT_EQ(door->openedByTouch, 1);
   EXPECT_FALSE(item->IsActive);
-  EXPECT_EQ(item->actedForPlayer, 0);
   EXPECT_EQ(events, (std::vector<std::string>{"opened"}));
   EXPECT_TRUE(AudioController::IsSoundPlaying("click", StreamGroup::FX));
+
+  // The second stage: the box, with its own hint.
+  EXPECT_TRUE(box->IsActive);
+  EXPECT_TRUE(boxItem->IsActive);
+  EXPECT_EQ(manager->AGameHelper()->currentHelper.get(), boxItem);
+  w.StepSeconds(1);
+  DragBoxToShelf();
+  EXPECT_EQ(events, (std::vector<std::string>{"opened", "placed"}));
+  EXPECT_FALSE(box->IsActive);
+  EXPECT_FALSE(boxItem->IsActive);
 
   // Joy, then back to the map with the level recorded.
   EXPECT_GT(manager->joyLineTime, 0);
   ASSERT_TRUE(w.WaitForScene(Scenes::Map, 10));
   EXPECT_TRUE(GameProgress::IsCompleted(Scenes::Game1));
   EXPECT_TRUE(MapController::_buildWay);
-  EXPECT_EQ(events, (std::vector<std::string>{"opened"}));  // no tip on the way
+  EXPECT_EQ(events, (std::vector<std::string>{"opened", "placed"}));  // no tip on the way
 }
 
-TEST_F(TestLevelTest, PlayedByNobodyTheHelperTipsThriceThenOpensTheDoor) {
+TEST_F(TestLevelTest, PlayedByNobodyEachHelperTipsThriceThenActs) {
   WaitForIntro();
   platform::GameObject& hand = *item->_tipObject;
-  int hand_shown = 0;
-  bool was_shown = false;
+  platform::GameObject& boxHand = *boxItem->_tipObject;
+  int hand_shown = 0, box_hand_shown = 0;
+  bool was_shown = false, box_was_shown = false;
   ASSERT_TRUE(w.StepUntil(
       [&] {
         if (hand.activeSelf() && !was_shown) ++hand_shown;
         was_shown = hand.activeSelf();
-        return door->opened;
+        if (boxHand.activeSelf() && !box_was_shown) ++box_hand_shown;
+        box_was_shown = boxHand.activeSelf();
+        return !box->IsActive && door->IsOpen();
       },
-      20));
+      30));
   EXPECT_EQ(hand_shown, 3);
+  EXPECT_EQ(box_hand_shown, 3);
   EXPECT_FALSE(hand.activeSelf());
-  EXPECT_EQ(item->actedForPlayer, 1);
-  EXPECT_EQ(door->openedByTouch, 0);
+  EXPECT_FALSE(boxHand.activeSelf());
+  EXPECT_EQ(door->openedByTouch, 1);  // the helper's touch-down, as if tapped
   EXPECT_EQ(events, (std::vector<std::string>{"timeout", "tip", "timeout", "tip", "timeout", "tip",
-                                              "timeout", "opened", "act"}));
+                                              "timeout", "opened", "act", "box timeout", "box tip",
+                                              "box timeout", "box tip", "box timeout", "box tip",
+                                              "box timeout", "placed", "box act"}));
   ASSERT_TRUE(w.WaitForScene(Scenes::Map, 10));
   EXPECT_TRUE(GameProgress::IsCompleted(Scenes::Game1));
   EXPECT_EQ(w.log().Count(platform::LogLevel::Error), 0);
@@ -118,10 +163,13 @@ TEST_F(TestLevelTest, APlayerWhoKeepsBusyGetsNoTip) {
   EXPECT_TRUE(item->_tipObject->activeSelf());
 }
 
-TEST_F(TestLevelTest, ATapOnTheDoorBeforeTheScriptOpensNothing) {
+TEST_F(TestLevelTest, TouchesBeforeTheirStageDoNothing) {
   w.TapWorld(level::kDoorAt);
   w.Step(3);
-  EXPECT_FALSE(door->opened);
+  EXPECT_FALSE(door->IsOpen());
+  DragBoxToShelf();
+  EXPECT_TRUE(Vec3::Approximately(box->transform().position(), level::kBoxAt));
+  EXPECT_TRUE(events.empty());
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ using platform::GameObject;
 using platform::Vec3;
 using testing_support::InteractionWorld;
 
-constexpr Vec3 kHome{-4, -2, 0};
+constexpr Vec3 kHome{-3, 0, 0};
 constexpr Vec3 kTarget{4, -1, 0};
 constexpr Vec3 kAside{0, 3, 0};  // far from both
 // Long enough for the smoothing to settle on the finger.
@@ -131,7 +131,9 @@ TEST_F(DragTest, ADropOnTheTargetFliesOntoItWithTheEventsInOrder) {
 
 TEST_F(DragTest, AMissFliesHomeAndHidesTheTarget) {
   w.Drag(kHome, kAside, 10, kHold);
-  EXPECT_EQ(log, (std::vector<std::string>{"StartDrag", "DragStart", "EndDrag", "DragEnd(false)"}));
+  // The flight home has begun before anyone hears of the drop.
+  EXPECT_EQ(log, (std::vector<std::string>{"StartDrag", "DragStart", "EndDrag(flying)",
+                                           "DragEnd(false)"}));
   EXPECT_TRUE(drag.IsActive);
   w.StepSeconds(0.7f);
   EXPECT_EQ(log.back(), "PositionRestored");
@@ -341,7 +343,9 @@ TEST_F(DragFlipTest, FlippedAndOnTheDragLayerWhileDraggedKeptAfterADrop) {
   w.Up();
   EXPECT_FALSE(picture.flipX());  // a miss restores the flip
   EXPECT_EQ(picture.sortingLayerName(), "Interactive");
+  w.StepSeconds(0.7f);  // home again
   w.Drag(kHome, kTarget, 20, kHold);
+  ASSERT_EQ(log.back(), "DragSuccessComplete");
   EXPECT_TRUE(picture.flipX());
   w.StepSeconds(0.7f);
   EXPECT_TRUE(picture.flipX());

@@ -34,18 +34,23 @@ TEST(AutoRotateTransformTest, SwingsOpenAndShutByItselfUntilTheTrackedCallsAreKi
   int opened = 0, closed = 0;
   shutter.Opened.Add([&] { ++opened; });
   shutter.Closed.Add([&] { ++closed; });
-  // The scene switch took a while: count from the next full cycle.
-  ASSERT_TRUE(w.StepUntil([&] { return opened > 0; }, 3));
-  ASSERT_TRUE(w.StepUntil([&] { return closed > 0; }, 1));
+  // The cycle began with the scene: start counting once it is shut.
+  ASSERT_TRUE(w.StepUntil([&] { return closed > 0; }, 3));
+  opened = closed = 0;
+  ASSERT_FALSE(shutter.IsOpen());
+  ASSERT_TRUE(w.StepUntil([&] { return opened == 1; }, 1.1f));  // after its delay
+  EXPECT_EQ(closed, 0);
+  ASSERT_TRUE(w.StepUntil([&] { return closed == 1; }, 0.5f));  // after the turn
   EXPECT_FALSE(shutter.IsOpen());
-  ASSERT_TRUE(w.StepUntil([&] { return opened == 2; }, 1.2f));
-  w.StepSeconds(0.45f);
-  EXPECT_NEAR(shutter.transform().localEulerAngles().y, 60, 1e-3);
+  ASSERT_TRUE(w.StepUntil([&] { return opened == 2; }, 1.1f));
 
+  // Killed mid-cycle: the turn under way ends, nothing follows.
   Game::Helpers::QDOVirtual::KillAll();
   w.StepSeconds(5);
   EXPECT_EQ(opened, 2);
   EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(shutter.IsOpen());
+  EXPECT_NEAR(shutter.transform().localEulerAngles().y, 60, 1e-3);
 }
 
 TEST(TransformPulsationEffectTest, ShrinksSwellsAndSettlesLoopsTimesAfterItsPause) {

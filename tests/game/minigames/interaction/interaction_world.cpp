@@ -32,6 +32,8 @@ InteractionWorld::InteractionWorld(std::function<void(platform::Scene&)> build)
     : MinigameWorld(
           {{"Game1", [build = std::move(build)](platform::Scene& s) { BuildScene(s, build); }}}) {
   EXPECT_TRUE(SwitchTo(Game::Scenes::Game1));
+  // The fade screen takes touches until it has faded out completely.
+  StepSeconds(1);
 }
 
 platform::GameObject& InteractionWorld::Find(const std::string& name) {
