@@ -173,3 +173,51 @@ TEST_F(TestLevelTest, TouchesBeforeTheirStageDoNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+bool IsOneOf(const std::string& line, int first, int last) {
+  for (int i = first; i <= last; ++i)
+    if (line == "brm-" + std::to_string(i)) return true;
+  return false;
+}
+
+TEST_F(TestLevelTest, ATipHasBrumoLookAtTheDoorAndSayHeNeedsIt) {
+  WaitForIntro();
+  ASSERT_TRUE(w.StepUntil([&] { return item->_tipObject->activeSelf(); }, 4));
+  auto brumo = manager->Characters()->BrumoModel;
+  EXPECT_TRUE(IsOneOf(brumo->currentSpeech, 11, 14)) << brumo->currentSpeech;
+  EXPECT_FALSE(brumo->IsTalkComplete());
+}
+
+struct JoyCase {
+  const char* name;
+  bool joyOnTouch, joyIfNoTalk, brumoTalking, joy;
+};
+
+class TouchJoyTest : public TestLevelTest, public ::testing::WithParamInterface<JoyCase> {};
+
+// A tap completes the door's item; Brumo rejoices unless told not to, or
+// told to keep quiet while he is talking and he is.
+TEST_P(TouchJoyTest, ATapMayMakeBrumoRejoice) {
+  const JoyCase c = GetParam();
+  WaitForIntro();
+  item->_joyOnTouch = c.joyOnTouch;
+  item->_joyIfNoTalk = c.joyIfNoTalk;
+  auto brumo = manager->Characters()->BrumoModel;
+  if (c.brumoTalking) brumo->Talk("brm-12");
+  w.TapWorld(level::kDoorAt);
+  EXPECT_FALSE(item->IsActive);
+  EXPECT_EQ(IsOneOf(brumo->currentSpeech, 27, 30), c.joy) << brumo->currentSpeech;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TouchJoyTest,
+    ::testing::Values(JoyCase{"Off", false, false, false, false},
+                      JoyCase{"On", true, false, false, true},
+                      JoyCase{"OnOverHisTalk", true, false, true, true},
+                      JoyCase{"OnlyWhenSilentAndSilent", true, true, false, true},
+                      JoyCase{"OnlyWhenSilentButTalking", true, true, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -3,10 +3,12 @@
 // the player, the looks while dragged and the aim.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/pause_manager.h"
+#include "game/minigames/framework/game3_cloud_hint.h"
 #include "game/minigames/framework/player_activity.h"
 #include "game/minigames/interaction/simple_drag_controller.h"
 #include "game/minigames/interaction/simple_drag_helper.h"
@@ -383,6 +385,44 @@ TEST_F(DragHelperTest, APlayerWhoDragsKeepsTheTipsAwayAndADropStopsTheHelper) {
   w.Up();
   EXPECT_EQ(timeouts, 0);
   EXPECT_FALSE(helper.IsActive);
+}
+
+}  // namespace
+
+namespace {
+
+// The scale punch when a drag starts, and the thought bubble that drops the
+// picture of a placed draggable.
+class DragPunchTest : public DragTest {};
+
+TEST_F(DragPunchTest, ADragStartPunchesTheScaleOnceAndItSettlesBack) {
+  drag._useSacleEffect = true;
+  w.Down(kHome);
+  // A third of the scale, one swing out and back in 0.3 s, no overshoot.
+  float peak = 0, low = 2;
+  for (int i = 0; i < 30; ++i) {
+    w.Step();
+    peak = std::max(peak, key.transform().localScale().x);
+    low = std::min(low, key.transform().localScale().x);
+  }
+  EXPECT_NEAR(peak, 4 / 3.0f, 0.02f);
+  EXPECT_GE(low, 1 - 1e-5f);
+  EXPECT_TRUE(Vec3::Approximately(key.transform().localScale(), {1, 1, 1}));
+  w.Up();
+}
+
+TEST_F(DragPunchTest, APlacedDraggableLeavesTheThoughtBubble) {
+  platform::GameObject* picture = nullptr;
+  GameObject::Instantiate("Bubble", nullptr, [&](GameObject& root) {
+    auto& hint = root.AddComponent<Game::Game3CloudHint>();
+    picture = &GameObject::Create("Key", &root.transform());
+    hint._hintObjects = {*picture};
+    hint._dragObjects = {Game::Game3CloudHint::DragObject::Of(drag)};
+  });
+  drag._inactiveAfterDrop = false;  // keeps the bubble's listener for the test
+  w.Drag(kHome, kTarget, 20, kHold);
+  EXPECT_EQ(log.back(), "DragSuccessComplete");
+  EXPECT_FALSE(picture->activeSelf());
 }
 
 }  // namespace
