@@ -6,7 +6,6 @@
 namespace Game {
 
 void HideItemByTouch::Awake() {
-  _soundController = SoundController();
   if (!_spriteRenderer) _spriteRenderer = gameObject().GetComponent<platform::SpriteRenderer>();
   _collider = gameObject().GetComponent<platform::Collider2D>();
 }

@@ -6,7 +6,6 @@ namespace Game {
 
 void OpenThingByTouch::Awake() {
   MouseEventHandler::Awake();
-  _soundController = SoundController();
   if (!_thing) _thing = transform();
 }
 

@@ -7,7 +7,6 @@ namespace Game {
 
 void OpenThingByTouchVector::Awake() {
   MouseEventHandler::Awake();
-  _soundController = SoundController();
   if (!_thing) _thing = transform();
   if (!_thingCollider && _thing)
     _thingCollider = _thing->gameObject().GetComponent<platform::Collider2D>();
