@@ -39,6 +39,9 @@ void FrameworkWorld::ResetFrameworkState() {
   Kelto::KeltoSettings::isUnlockedProgress = false;
   Kelto::AwakeStatic::enabled = true;
   Kelto::KeltoDebugExtensions::Reset();
+  // Test worlds are development builds whatever the build type, so that the
+  // information lines tests read are written in release builds too.
+  Kelto::KeltoDebugExtensions::developmentBuild(true);
   Kelto::NextFrameCall::Clear();
   Kelto::BufferManager::Clear();
   Kelto::TweenLibraryInit::Reset();

@@ -129,9 +129,11 @@ TEST_F(WarningPanelTest, OpensAboveOrBeneathTheServiceWindowsAndRegistersOnlyBen
     EXPECT_EQ(WarningPanel::Current(), window);
     w.Step();
     EXPECT_EQ(AnimatorState(window), "Shown");
+    // Taken while the window lives: closing destroys it.
+    const platform::Ref<Kelto::IOrderedView> view(window);
     window->HideMessage();
     w.StepSeconds(1);
-    EXPECT_FALSE(Kelto::OrderedViewsManager::Contains(window));
+    EXPECT_FALSE(Kelto::OrderedViewsManager::Contains(view));
   }
 }
 
