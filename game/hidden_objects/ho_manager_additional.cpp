@@ -2,6 +2,7 @@
 
 #include "game/hidden_objects/ho_manager.h"
 #include "game/progress/map_additional.h"
+#include "game/progress/map_way.h"  // a handle in map_additional.h needs the complete type
 
 namespace Game {
 
