@@ -36,6 +36,8 @@ class HOLevel : public platform::Component {
   static inline platform::Ref<HOLevel> Instance;
 
   void Awake() override;
+  // A flight still running ends quietly: it neither counts nor touches the panel.
+  void OnDestroy() override;
 
   void InitLevel(const std::vector<HOTemplate>& HODatabase);
   void Activate(bool enabled);
