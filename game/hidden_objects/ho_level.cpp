@@ -306,18 +306,23 @@ void HOLevel::DeactiveAllHO() {
   }
 }
 
-void HOLevel::ShowCountAvailableSizes() {
+HOLevel::SizeCounts HOLevel::CountAvailableSizes() {
   FillSpawnList();
-  int small = 0, medium = 0, large = 0;
+  SizeCounts counts;
   for (const Ref<HOSpawn>& spawn : _levelSpawns) {
     if (!spawn || spawn->isBusy) continue;
-    if (spawn->Accepts(HOSize::Small)) ++small;
-    if (spawn->Accepts(HOSize::Medium)) ++medium;
-    if (spawn->Accepts(HOSize::Large)) ++large;
+    if (spawn->Accepts(HOSize::Small)) ++counts.small;
+    if (spawn->Accepts(HOSize::Medium)) ++counts.medium;
+    if (spawn->Accepts(HOSize::Large)) ++counts.large;
   }
-  platform::Log::Warning("Warning: Small_count => " + std::to_string(small) +
-                         " => Medium_count => " + std::to_string(medium) + " => Large_count => " +
-                         std::to_string(large));
+  return counts;
+}
+
+void HOLevel::ShowCountAvailableSizes() {
+  const SizeCounts c = CountAvailableSizes();
+  platform::Log::Warning("Warning: Small_count => " + std::to_string(c.small) +
+                         " => Medium_count => " + std::to_string(c.medium) + " => Large_count => " +
+                         std::to_string(c.large));
 }
 
 }  // namespace Game

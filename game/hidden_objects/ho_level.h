@@ -63,6 +63,12 @@ class HOLevel : public platform::Component {
   const LevelTask& GetCurrentTask() const { return _currentTask; }
   void FillSpawnList();
   void ShowCountAvailableSizes();
+  // What ShowCountAvailableSizes logs, for checks of the level data: free
+  // places accepting each size (a place with several sizes counts in each).
+  struct SizeCounts {
+    int small = 0, medium = 0, large = 0;
+  };
+  SizeCounts CountAvailableSizes();
 
   const std::vector<platform::Ref<HOSpawn>>& levelSpawns() const { return _levelSpawns; }
   const std::vector<platform::Ref<HiddenObject>>& allExistingHO() const { return _allExistingHO; }

@@ -439,6 +439,10 @@ TEST_F(LevelFixture, ShowCountAvailableSizesCountsFreePlacesPerSize) {
   Place({M, L});
   Place({S, M, L});
   Place({L}).isBusy = true;
+  const HOLevel::SizeCounts counts = level->CountAvailableSizes();
+  EXPECT_EQ(counts.small, 3);
+  EXPECT_EQ(counts.medium, 3);
+  EXPECT_EQ(counts.large, 2);
   level->ShowCountAvailableSizes();
   EXPECT_TRUE(
       w.log().Contains("Warning: Small_count => 3 => Medium_count => 3 => Large_count => 2"));
