@@ -63,8 +63,8 @@ constexpr float kToggleRowY = 130;
 constexpr float kToggleSpacing = 230;
 constexpr float kCloseDiameter = 140;
 constexpr Vec2 kLanguagesAt{0, -140};
-constexpr Vec2 kLanguagesSize{880, 200};
-constexpr Vec2 kFlagSize{180, 120};
+constexpr Vec2 kLanguagesSize{880, 180};
+constexpr Vec2 kFlagSize{210, 140};
 constexpr float kFlagSpacing = 30;
 constexpr float kSelectionInset = -10;
 
