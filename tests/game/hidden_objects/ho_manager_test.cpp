@@ -13,6 +13,7 @@
 #include "game/progress/map_way.h"
 #include "game/scene_loader.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/loop/time.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene.h"
 #include "scenes/scene_loader_base.h"
@@ -301,6 +302,26 @@ TEST_F(HOManagerTest, SpeaksTheIntroductionThenTheHintLine) {
   EXPECT_FALSE(AudioController::IsSoundPlaying("uv-brm-120", StreamGroup::VOICE));
   w.StepSeconds(0.6f);
   EXPECT_TRUE(AudioController::IsSoundPlaying("uv-brm-120", StreamGroup::VOICE));
+}
+
+TEST_F(HOManagerTest, AnIdlePlayerHearsTheHintLineAndAFindPutsItOff) {
+  using Kelto::Audio::AudioController;
+  using Kelto::Audio::StreamGroup;
+  auto hintPlaying = [] {
+    return AudioController::IsSoundPlaying("uv-brm-120", StreamGroup::VOICE);
+  };
+  ASSERT_TRUE(Open(true, 1));
+  const float period = manager()._hintController->period();
+  // Past the introduction (two lines of 1 s and the pause between them).
+  w.StepSeconds(3.2f);
+  ASSERT_FALSE(hintPlaying());
+  // A find restarts the idle period.
+  ASSERT_FALSE(level().allExistingHO().empty());
+  w.TapWorld(level().allExistingHO()[0]->transform().position());
+  w.Step();
+  const float found = platform::Time::time();
+  ASSERT_TRUE(w.StepUntil(hintPlaying, period + 1));
+  EXPECT_GE(platform::Time::time() - found, period - 0.1f);
 }
 
 }  // namespace
