@@ -324,4 +324,17 @@ TEST_F(HOManagerTest, AnIdlePlayerHearsTheHintLineAndAFindPutsItOff) {
   EXPECT_GE(platform::Time::time() - found, period - 0.1f);
 }
 
+TEST_F(HOManagerTest, TimeUpDuringTheLastFlightShowsOneResult) {
+  ASSERT_TRUE(Open(false, 1));
+  for (int i = 0; i < kStaticItems; ++i) {
+    w.TapWorld(PlaceAt(i));
+    w.Step();
+  }
+  manager().OnTimeEnd();  // the clock runs out while the last item flies
+  w.StepSeconds(1.5f);
+  EXPECT_TRUE(ResultShown());
+  EXPECT_EQ(starts.size(), 2u) << "one result, one second level-start event";
+  EXPECT_FALSE(manager()._hintController->IsEnabled());
+}
+
 }  // namespace
