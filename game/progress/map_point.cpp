@@ -4,6 +4,7 @@
 #include "game/progress/game_progress.h"
 #include "game/progress/map_controller.h"
 #include "game/progress/map_pulsation.h"
+#include "game/progress/map_way.h"
 #include "platform/object/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
@@ -11,6 +12,10 @@
 #include "platform/ui/event_system.h"
 
 namespace Game {
+
+void MapPoint::SetMapWay(MapWay* way) {
+  _mapWay = way;
+}
 
 void MapPoint::Awake() {
   platform::GameObject& o = gameObject();

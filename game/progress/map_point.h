@@ -61,7 +61,7 @@ class MapPoint : public platform::Component {
   void Pulsation();
 
   ::Game::GoToSceneButton* GoToSceneButton() const { return _goToSceneButton.get(); }
-  void SetMapWay(MapWay* way) { _mapWay = way; }
+  void SetMapWay(MapWay* way);
   MapWay* GetMapWay() const { return _mapWay.get(); }
   // The pending self-press of a Current point with auto-loading.
   platform::Tween autoLoadingCall() const { return _autoLoad; }
