@@ -96,6 +96,11 @@ class Pen {
     for (Vec2 u : unit) pts.push_back(At(u.x, u.y));
     return Shape::Polygon(std::move(pts));
   }
+  Shape Polygon(const std::vector<Vec2>& unit) const {
+    std::vector<Vec2> pts;
+    for (Vec2 u : unit) pts.push_back(At(u.x, u.y));
+    return Shape::Polygon(std::move(pts));
+  }
   Shape Star(float x, float y, int points, float outer, float inner) const {
     return Shape::Star(At(x, y), points, Len(outer), Len(inner));
   }
@@ -127,10 +132,8 @@ class Pen {
     }
     return Shape::Polygon(std::move(pts));
   }
-  // The band between two radii over an arc; with `taper` the inner edge
-  // comes out to meet the outer at both ends (a banana, a smile).
-  Shape Arc(float x, float y, float outer, float inner, float from, float to,
-            bool taper = false) const {
+  // The band between two radii over an arc.
+  Shape Arc(float x, float y, float outer, float inner, float from, float to) const {
     constexpr int kSteps = 24;
     std::vector<Vec2> pts;
     for (int i = 0; i <= kSteps; ++i) {
@@ -138,11 +141,8 @@ class Pen {
       pts.push_back(At(x + outer * std::cos(a), y + outer * std::sin(a)));
     }
     for (int i = kSteps; i >= 0; --i) {
-      const float t = static_cast<float>(i) / kSteps;
-      const float a = from + (to - from) * t;
-      const float w = outer - inner;
-      const float r = taper ? outer - w * (0.3f + 0.7f * std::sin(kPi * t)) : inner;
-      pts.push_back(At(x + r * std::cos(a), y + r * std::sin(a)));
+      const float a = from + (to - from) * static_cast<float>(i) / kSteps;
+      pts.push_back(At(x + inner * std::cos(a), y + inner * std::sin(a)));
     }
     return Shape::Polygon(std::move(pts));
   }
@@ -210,14 +210,27 @@ void DrawPlane(Pen& d) {
   d.Part(d.Circle(0.92f, 0.5f, 0.05f), palette::kYellow);
 }
 
+// A crescent: the lower arc of one circle against that of a wider one above
+// it, so the fruit is thickest in the middle and thin at its ends.
 void DrawBanana(Pen& d) {
-  const float cx = 0.5f, cy = 0.8f, outer = 0.52f, from = kPi * 1.13f, to = kPi * 1.87f;
-  const float ex = cx + 0.44f * std::cos(to), ey = cy + 0.44f * std::sin(to);
-  d.Part(d.Capsule(ex, ey, ex + 0.06f, ey + 0.1f, 0.035f), palette::kWoodDark);
-  d.Part(d.Arc(cx, cy, outer, 0.25f, from, to, true), palette::kYellow);
-  const float sx = cx + 0.47f * std::cos(from), sy = cy + 0.47f * std::sin(from);
-  d.Flat(d.Circle(sx, sy, 0.025f), palette::kWoodDark);
-  d.Shine(0.42f, 0.36f, 0.12f, 0.025f);
+  constexpr int kSteps = 24;
+  const float cx = 0.5f, outerY = 0.8f, outerR = 0.5f, innerY = 1.2f, innerR = 0.68f;
+  const float from = kPi * 1.17f, to = kPi * 1.83f;
+  std::vector<Vec2> outer, inner;
+  for (int i = 0; i <= kSteps; ++i) {
+    const float a = from + (to - from) * static_cast<float>(i) / kSteps;
+    const float x = cx + outerR * std::cos(a);
+    outer.push_back({x, outerY + outerR * std::sin(a)});
+    inner.push_back({x, innerY - std::sqrt(innerR * innerR - (x - cx) * (x - cx))});
+  }
+  std::vector<Vec2> band = outer;
+  band.insert(band.end(), inner.rbegin(), inner.rend());
+  const Vec2 stem = (outer.back() + inner.back()) * 0.5f;
+  const Vec2 tip = (outer.front() + inner.front()) * 0.5f;
+  d.Part(d.Capsule(stem.x, stem.y, stem.x + 0.01f, stem.y + 0.11f, 0.04f), palette::kWoodDark);
+  d.Part(d.Polygon(band), palette::kYellow);
+  d.Flat(d.Circle(tip.x, tip.y, 0.03f), palette::kWoodDark);
+  d.Shine(0.42f, 0.4f, 0.12f, 0.025f);
 }
 
 void DrawDrum(Pen& d) {
