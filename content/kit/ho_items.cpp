@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -523,11 +524,12 @@ std::string BaseKey(HOType type, HOSize size) {
   return "Kit/HO/" + Game::ToString(type) + "_" + Game::ToString(size);
 }
 
-// Paints the item and derives its halo and shadow from its silhouette, all
-// three registered together so that they always match.
-void MakeAll(HOType type, HOSize size) {
-  const Drawer draw = DrawerOf(type);
-  if (!draw) return;
+struct ItemSprites {
+  SpritePtr picture, halo, shadow;
+};
+
+// Paints the item and derives its halo and shadow from its silhouette.
+ItemSprites PaintItem(Drawer draw, HOSize size, const std::string& name) {
   const int n = HOItemPixels(size);
   const float side = static_cast<float>(n);
   Picture picture(n, n);
@@ -552,19 +554,31 @@ void MakeAll(HOType type, HOSize size) {
   for (size_t i = 0; i < halo.size(); ++i)
     halo[i] = std::max(0.0f, std::min(1.0f, halo[i] * kHaloGain) - alpha[i]);
 
-  const std::string key = BaseKey(type, size);
-  platform::Resources::RegisterAsset<Sprite>(key, picture.ToSprite(key.substr(4), kPixelsPerUnit));
-  platform::Resources::RegisterAsset<Sprite>(
-      key + "_outline", FromAlpha(key.substr(4) + "_outline", n, halo, kHaloColor));
-  platform::Resources::RegisterAsset<Sprite>(
-      key + "_shadow", FromAlpha(key.substr(4) + "_shadow", n, shadow, kShadowColor));
+  return {picture.ToSprite(name, kPixelsPerUnit), FromAlpha(name + "_outline", n, halo, kHaloColor),
+          FromAlpha(name + "_shadow", n, shadow, kShadowColor)};
+}
+
+// The resources own the pictures the scenes use; this keeps the painted
+// pixels (immutable) across resource resets, so a new world re-registers
+// them instead of painting 63 items again. Main thread only.
+const ItemSprites& Painted(HOType type, HOSize size, const std::string& key) {
+  static std::map<std::string, ItemSprites> painted;
+  auto it = painted.find(key);
+  if (it == painted.end())
+    it = painted.emplace(key, PaintItem(DrawerOf(type), size, key.substr(4))).first;
+  return it->second;
 }
 
 SpritePtr Cached(HOType type, HOSize size, const char* suffix) {
   if (!DrawerOf(type)) return nullptr;
-  const std::string key = BaseKey(type, size) + suffix;
+  const std::string base = BaseKey(type, size);
+  const std::string key = base + suffix;
   if (auto cached = platform::Resources::Load<Sprite>(key)) return cached;
-  MakeAll(type, size);
+  // All three are registered together so that they always match.
+  const ItemSprites& sprites = Painted(type, size, base);
+  platform::Resources::RegisterAsset<Sprite>(base, sprites.picture);
+  platform::Resources::RegisterAsset<Sprite>(base + "_outline", sprites.halo);
+  platform::Resources::RegisterAsset<Sprite>(base + "_shadow", sprites.shadow);
   return platform::Resources::Load<Sprite>(key);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/object/transform.h"
 #include "platform/physics2d/box_collider2d.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/resources/resources.h"
 #include "tests/common/world.h"
 
 namespace {
@@ -105,6 +106,18 @@ TEST(HOItemsTest, SizesGrowAndTheLargestIsAboutOnePointFourUnits) {
   EXPECT_LT(small->boundsSize().x, medium->boundsSize().x);
   EXPECT_LT(medium->boundsSize().x, large->boundsSize().x);
   EXPECT_NEAR(large->boundsSize().x, 1.4f, 0.05f);
+}
+
+TEST(HOItemsTest, PicturesAreResourcesUnderTheirKindAndSizeAlsoAfterAReset) {
+  for (int world = 0; world < 2; ++world) {
+    SCOPED_TRACE(world);
+    testing_support::World w;
+    EXPECT_EQ(platform::Resources::Load<platform::Sprite>("Kit/HO/Сrown_Medium"), nullptr);
+    SpritePtr crown = content::kit::HOItemPicture(HOType::Сrown, HOSize::Medium);
+    EXPECT_EQ(platform::Resources::Load<platform::Sprite>("Kit/HO/Сrown_Medium"), crown);
+    EXPECT_EQ(platform::Resources::Load<platform::Sprite>("Kit/HO/Сrown_Medium_shadow"),
+              content::kit::HOItemShadow(HOType::Сrown, HOSize::Medium));
+  }
 }
 
 TEST(HOItemsTest, EmptyHasNoPicture) {
