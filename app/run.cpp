@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "app/autoplay.h"
 #include "content/build_scenes.h"
 #include "content/startup.h"
 #include "core/kelto_debug.h"
@@ -28,6 +29,9 @@
 namespace app {
 namespace {
 
+// An autoplay run without --frames or --seconds stops at the end of the story
+// or after this much game time, whichever comes first.
+constexpr double kAutoplaySeconds = 1800.0;
 // A headless run without --frames or --seconds stops after this much game time.
 constexpr double kDefaultHeadlessSeconds = 10.0;
 
@@ -93,6 +97,9 @@ int Run(const Options& options) {
   platform::PlatformOptions po;
   po.profile = options.profile == "phone" ? platform::Profile::Phone : platform::Profile::Desktop;
   po.prefs_path = options.prefs;
+  // Nobody's progress is played away: autoplay keeps its preferences in memory
+  // unless a file is named.
+  po.open_prefs = !(options.autoplay && options.prefs.empty());
   po.resources_dir = BRUMO_RESOURCES_DIR;
   po.renderer = window.get();
   // Sound through the audio device in a window; it falls back to silence by itself.
@@ -146,11 +153,14 @@ int Run(const Options& options) {
   content::RegisterStartup();
   boot.StartFirstScene(first);
 
+  platform::Engine& engine = boot.engine();
+  std::unique_ptr<Autoplay> autoplay;
+  if (options.autoplay) autoplay = std::make_unique<Autoplay>(engine);
   const double limit = options.seconds  ? *options.seconds
                        : options.frames ? 0.0
+                       : autoplay       ? kAutoplaySeconds
                        : headless       ? kDefaultHeadlessSeconds
                                         : 0.0;
-  platform::Engine& engine = boot.engine();
   auto last = std::chrono::steady_clock::now();
   while (!engine.quitRequested()) {
     if (options.frames && platform::Time::frameCount() >= *options.frames) break;
@@ -176,6 +186,7 @@ int Run(const Options& options) {
 
   if (!options.screenshot.empty() && !TakeScreenshot(window.get(), options.screenshot)) return 1;
 
+  if (autoplay) std::printf("brumo: %s\n", autoplay->Summary().c_str());
   if (options.autoplay || headless) {
     platform::Scene* active = scenes.activeScene();
     std::printf("brumo: %lld frames, %.2f s, scene %s, %zu objects\n",
