@@ -92,11 +92,7 @@ class Pen {
   Shape Box(float x, float y, float w, float h, float r) const {
     return Shape::RoundedRect({At(x, y).x, At(x, y).y, Len(w), Len(h)}, Len(r));
   }
-  Shape Poly(std::initializer_list<Vec2> unit) const {
-    std::vector<Vec2> pts;
-    for (Vec2 u : unit) pts.push_back(At(u.x, u.y));
-    return Shape::Polygon(std::move(pts));
-  }
+  Shape Poly(std::initializer_list<Vec2> unit) const { return Polygon(std::vector<Vec2>(unit)); }
   Shape Polygon(const std::vector<Vec2>& unit) const {
     std::vector<Vec2> pts;
     for (Vec2 u : unit) pts.push_back(At(u.x, u.y));
@@ -427,9 +423,9 @@ void DrawSpaghetti(Pen& d) {
   d.Shine(0.47f, 0.66f, 0.025f, 0.018f);
 }
 
-using Drawer = void (*)(Pen&);
+using Painter = void (*)(Pen&);
 
-Drawer DrawerOf(HOType type) {
+Painter PainterOf(HOType type) {
   switch (type) {
     case HOType::Key:
       return &DrawKey;
@@ -529,7 +525,7 @@ struct ItemSprites {
 };
 
 // Paints the item and derives its halo and shadow from its silhouette.
-ItemSprites PaintItem(Drawer draw, HOSize size, const std::string& name) {
+ItemSprites PaintItem(Painter draw, HOSize size, const std::string& name) {
   const int n = HOItemPixels(size);
   const float side = static_cast<float>(n);
   Picture picture(n, n);
@@ -565,12 +561,12 @@ const ItemSprites& Painted(HOType type, HOSize size, const std::string& key) {
   static std::map<std::string, ItemSprites> painted;
   auto it = painted.find(key);
   if (it == painted.end())
-    it = painted.emplace(key, PaintItem(DrawerOf(type), size, key.substr(4))).first;
+    it = painted.emplace(key, PaintItem(PainterOf(type), size, key.substr(4))).first;
   return it->second;
 }
 
 SpritePtr Cached(HOType type, HOSize size, const char* suffix) {
-  if (!DrawerOf(type)) return nullptr;
+  if (!PainterOf(type)) return nullptr;
   const std::string base = BaseKey(type, size);
   const std::string key = base + suffix;
   if (auto cached = platform::Resources::Load<Sprite>(key)) return cached;
@@ -645,7 +641,7 @@ std::vector<Game::HOTemplate> HOItemDatabase() {
   std::vector<Game::HOTemplate> all;
   for (int i = 0; i < Game::kHOTypeCount; ++i) {
     const auto type = static_cast<HOType>(i);
-    if (!DrawerOf(type)) continue;
+    if (!PainterOf(type)) continue;
     for (HOSize size : {HOSize::Small, HOSize::Medium, HOSize::Large})
       all.push_back(HOItemTemplate(type, size));
   }
