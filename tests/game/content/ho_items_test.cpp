@@ -83,7 +83,7 @@ TEST(HOItemsTest, EveryPictureIsDrawnInsideItsCanvasWithHaloAndShadowAligned) {
       EXPECT_EQ(halo->pivot(), picture->pivot());
 
       const int drawn = DrawnInside(*picture);
-      // A recognisable figure fills a good share of its canvas, not a speck.
+      // A recognisable figure fills a good share of its canvas, not a dot.
       EXPECT_GT(drawn, static_cast<int>(side * side * 0.12f));
       EXPECT_GT(DrawnInside(*shadow), 0);
       // The halo rings the item and never covers its opaque pixels.
