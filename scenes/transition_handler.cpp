@@ -1,8 +1,11 @@
 #include "scenes/transition_handler.h"
 
+#include <algorithm>
+
 #include "core/coroutine_handler.h"
 #include "core/kelto_debug.h"
 #include "core/next_frame_call.h"
+#include "platform/loop/time.h"
 #include "scenes/ads_link.h"
 #include "scenes/scene_links.h"
 #include "scenes/scene_loader_base.h"
@@ -155,6 +158,11 @@ void TransitionHandler::Complete() {
   if (visible_loading_ui) ServiceFade::HideLoadingUI();
   ServiceFade::FadeScreen(0, fade_out_duration, nullptr, fade_color);
   SceneLoaderBase::CompleteTransition();
+}
+
+float TransitionHandler::RestOfAnimation(float start) const {
+  if (animation_duration <= 0) return 0;
+  return std::max(0.0f, animation_duration - (platform::Time::unscaledTime() - start));
 }
 
 void TransitionHandler::AbandonLoad() {

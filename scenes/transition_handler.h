@@ -105,6 +105,9 @@ class TransitionHandler : public std::enable_shared_from_this<TransitionHandler>
   Action Step(void (T::*method)()) {
     return Step(static_cast<void (TransitionHandler::*)()>(method));
   }
+  // What is left of `animation_duration` counted from `start` (unscaled
+  // time); 0 once it has passed.
+  float RestOfAnimation(float start) const;
   // Shows the no-connection warning and releases the loader after a load that
   // could not start, clearing the screen.
   void AbandonLoad();

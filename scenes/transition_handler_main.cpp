@@ -67,11 +67,8 @@ platform::Routine TransitionHandlerMain::LoadAction() {
     co_return;
   }
 
-  if (animation_duration > 0) {
-    const float passed = platform::Time::unscaledTime() - start;
-    if (passed < animation_duration)
-      co_yield platform::WaitForSecondsRealtime(animation_duration - passed);
-  }
+  if (const float rest = RestOfAnimation(start); rest > 0)
+    co_yield platform::WaitForSecondsRealtime(rest);
 
   while (!operation_->isDone()) {
     SceneLoaderBase::ChangeLoadProgress(std::min(operation_->progress() + 0.05f, 1.0f));

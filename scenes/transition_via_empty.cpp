@@ -57,11 +57,8 @@ platform::Routine TransitionViaEmpty::LoadAction() {
     AbandonLoad();
     co_return;
   }
-  if (animation_duration > 0) {
-    const float passed = platform::Time::unscaledTime() - start;
-    if (passed < animation_duration)
-      co_yield platform::WaitForSecondsRealtime(animation_duration - passed);
-  }
+  if (const float rest = RestOfAnimation(start); rest > 0)
+    co_yield platform::WaitForSecondsRealtime(rest);
   while (!operation_->isDone()) {
     SceneLoaderBase::ChangeLoadProgress(std::min(operation_->progress() * 0.5f + 0.6f, 1.0f));
     co_yield nullptr;
