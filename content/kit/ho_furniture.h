@@ -25,7 +25,6 @@
 #include "game/hidden_objects/ho_size.h"
 #include "game/hidden_objects/ho_spawn.h"
 #include "game/hidden_objects/sorting_layer.h"
-#include "platform/base/color.h"
 #include "platform/base/math.h"
 #include "platform/object/transform.h"
 #include "platform/render/sprite_renderer.h"
