@@ -17,6 +17,7 @@
 #include "platform/resources/resources.h"
 #include "platform/ui/content_size_fitter.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout_element.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
@@ -47,20 +48,20 @@ constexpr Vec2 kBottomRight{1, 0};
 constexpr Vec2 kCentre{0.5f, 0.5f};
 
 // Top panel: a row of cells in a rounded panel that fits the row.
-constexpr Vec2 kTopPanelAt{0, -18};
+constexpr Vec2 kTopPanelAt{0, -26};
 constexpr float kCellSize = 162;  // 1.5 world units
-constexpr float kCellSpacing = 14;
+constexpr float kCellSpacing = 16;
 constexpr int kTopPanelPadding = 14;
-constexpr float kCellIconSize = 104;
-constexpr Vec2 kCellIconAt{0, 20};
-constexpr Vec2 kCellCounterAt{0, -50};
+constexpr float kCellIconSize = 100;
+constexpr Vec2 kCellIconAt{0, 22};
+constexpr Vec2 kCellCounterAt{0, -48};
 constexpr Vec2 kCellCounterSize{kCellSize, 58};
-constexpr int kCellCounterFont = 50;
+constexpr int kCellCounterFont = 48;
 // The not-yet-found look of a cell's icon: a dark warm silhouette.
-constexpr Color kUnfoundTint{0.28f, 0.22f, 0.19f, 1};
+constexpr Color kUnfoundTint{0.34f, 0.28f, 0.24f, 1};
 
 // Progress bar of static levels: the icon at the left end, the bar, "3/10".
-constexpr Vec2 kProgressAt{0, -18};
+constexpr Vec2 kProgressAt{0, -26};
 constexpr Vec2 kProgressSize{800, 180};
 constexpr float kProgressIconSize = 160;
 constexpr float kProgressIconX = 96;
@@ -72,7 +73,7 @@ constexpr Vec2 kScoreSize{176, 90};
 constexpr int kScoreFont = 62;
 
 // Clock, top right.
-constexpr Vec2 kClockAt{-28, -18};
+constexpr Vec2 kClockAt{-24, -10};
 constexpr float kClockSize = 196;
 constexpr float kClockFillSize = 150;
 constexpr Vec2 kHandSize{16, 74};
@@ -86,8 +87,8 @@ constexpr float kHintSize = 176;  // 1.6 world units
 constexpr float kHintQuestionInset = 34;
 
 // Back button, top left.
-constexpr Vec2 kBackAt{28, -18};
-constexpr float kBackSize = 150;
+constexpr Vec2 kBackAt{24, -8};
+constexpr float kBackSize = 170;
 
 // Result panel: waits below the screen; the panel component moves it up.
 constexpr Vec2 kResultSize{900, 640};
@@ -188,6 +189,18 @@ Image& Pic(RectTransform& rect, SpritePtr sprite, Color tint = Color::White(),
   return image;
 }
 
+// Room the kit keeps around a shadowed picture: a sliced card is drawn that
+// far outside its rectangle, so that the rectangle is what a child sees.
+constexpr float kShadowBleed = 17;
+
+// A sliced card behind the rest of `rect`, its visible edge on the rectangle.
+void Card(RectTransform& rect, SpritePtr sprite, float bleed = kShadowBleed) {
+  Image& image = InsetPicture("Card", rect, std::move(sprite), -bleed);
+  image.type(Image::Type::Sliced);
+  image.gameObject().AddComponent<platform::LayoutElement>().ignoreLayout(true);
+  image.transform().SetAsFirstSibling();
+}
+
 void Stretch(RectTransform& rect) {
   rect.SetAnchors({0, 0}, {1, 1});
   rect.offsetMin({0, 0});
@@ -223,9 +236,7 @@ Look Soft(Color fill, float outline = 6) {
 void BuildCell(GameObject& cell) {
   RectTransform& rt = RectTransform::Of(cell);
   rt.sizeDelta({kCellSize, kCellSize});
-  Image& back = AddPicture(rt, HOCellBack());
-  back.type(Image::Type::Sliced);
-  back.raycastTarget(false);
+  Card(rt, HOCellBack());
   auto& panel = cell.AddComponent<Game::PanelCell>();
   Image& icon = Pic(Centred("Icon", cell.transform(), kCellIconAt, {kCellIconSize, kCellIconSize}),
                     nullptr, kUnfoundTint);
@@ -238,7 +249,7 @@ void BuildCell(GameObject& cell) {
 platform::Transform& TopPanel(Transform& canvas, Game::UIManager& m) {
   RectTransform& panel = Anchored("TopPanel", canvas, kTop, kTopPanelAt,
                                   {kCellSize, kCellSize + 2 * kTopPanelPadding});
-  Pic(panel, Panel(36, Soft(palette::kWoodLight)), Color::White(), Image::Type::Sliced);
+  Card(panel, Panel(36, Soft(palette::kWoodLight)));
   auto& row = panel.gameObject().AddComponent<platform::HorizontalLayoutGroup>();
   row.padding({kTopPanelPadding, kTopPanelPadding, kTopPanelPadding, kTopPanelPadding});
   row.childAlignment(platform::TextAnchor::MiddleCenter);
@@ -264,14 +275,14 @@ platform::Transform& TopPanel(Transform& canvas, Game::UIManager& m) {
 
 platform::Transform& Progress(Transform& canvas, Game::UIManager& m) {
   RectTransform& root = Anchored("Progress", canvas, kTop, kProgressAt, kProgressSize);
-  Pic(root, Panel(36, Soft(palette::kWoodLight)), Color::White(), Image::Type::Sliced);
+  Card(root, Panel(36, Soft(palette::kWoodLight)));
   auto& progress = root.gameObject().AddComponent<Game::ProgressIndicator>();
 
   const Vec2 left{0, 0.5f};
   RectTransform& iconBack = Anchored("IconBack", root.transform(), left, {kProgressIconX, 0},
                                      {kProgressIconSize, kProgressIconSize});
   iconBack.pivot(kCentre);
-  Pic(iconBack, HOCellBack(), Color::White(), Image::Type::Sliced);
+  Card(iconBack, HOCellBack());
   RectTransform& icon = Anchored("Icon", root.transform(), left, {kProgressIconX, 0},
                                  {kProgressIconSize - 24, kProgressIconSize - 24});
   icon.pivot(kCentre);
@@ -356,8 +367,7 @@ void Result(Transform& canvas, Game::UIManager& m, HOInterface& ui,
 
   RectTransform& panel = Centred("ResultPanel", canvas, kResultWaitAt, kResultSize);
   panel.gameObject().SetActive(false);
-  Pic(panel, Panel(kResultRadius, Soft(palette::kCream, 8)), Color::White(), Image::Type::Sliced)
-      .raycastTarget(true);
+  Card(panel, Panel(kResultRadius, Soft(palette::kCream, 8)));
   auto& result = panel.gameObject().AddComponent<Game::ResultPanelUI>();
 
   RectTransform& slots = Centred("StarSlots", panel.transform(), kStarsAt, kStarsSize);
