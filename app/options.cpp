@@ -61,6 +61,19 @@ std::optional<std::array<int, 4>> ParseInsets(const std::string& s) {
   return out;
 }
 
+// "scroll:N" or "static:N", N from 1 to 99.
+std::optional<Options::HOLevel> ParseHOLevel(const std::string& s) {
+  const size_t colon = s.find(':');
+  if (colon == std::string::npos) return std::nullopt;
+  const std::string kind = s.substr(0, colon);
+  if (kind != "scroll" && kind != "static") return std::nullopt;
+  int id = 0;
+  const char* end = s.data() + s.size();
+  auto [next, ec] = std::from_chars(s.data() + colon + 1, end, id);
+  if (ec != std::errc() || next != end || id < 1 || id > 99) return std::nullopt;
+  return Options::HOLevel{kind == "scroll", id};
+}
+
 }  // namespace
 
 std::string Usage() {
@@ -79,7 +92,9 @@ std::string Usage() {
          "  --fullscreen           full-screen window\n"
          "  --safe-area L,T,R,B    simulate a notch: insets in pixels from each edge\n"
          "  --screenshot FILE      write a PNG of the last frame of the run (with --seconds\n"
-         "                         or --frames; also headless, without any display)\n";
+         "                         or --frames; also headless, without any display)\n"
+         "  --ho-level KIND:N      the hidden-object level the scene HOGame plays,\n"
+         "                         scroll:1..3 or static:1..3 (with --scene HOGame)\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -153,6 +168,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       auto v = value("a file");
       if (!v) return missing("a PNG file name");
       o.screenshot = *v;
+    } else if (a == "--ho-level") {
+      auto v = value("a level");
+      if (!v) return missing("a level like scroll:1 or static:2");
+      o.ho_level = ParseHOLevel(*v);
+      if (!o.ho_level)
+        return {std::nullopt, "--ho-level needs scroll:N or static:N, not '" + *v + "'"};
     } else {
       return {std::nullopt, "unknown option '" + a + "' (see --help)"};
     }

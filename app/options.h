@@ -27,6 +27,13 @@ struct Options {
   std::optional<std::array<int, 4>> safe_area;
   // A PNG of the frame at the end of the run (windowed or headless).
   std::string screenshot;
+  // The hidden-object level "HOGame" plays, as the map's panel would choose
+  // it: a scrolling wall or a static room, and its id.
+  struct HOLevel {
+    bool scroll = false;
+    int id = 0;
+  };
+  std::optional<HOLevel> ho_level;
 };
 
 struct ParseResult {

@@ -12,6 +12,7 @@
 #include "content/startup.h"
 #include "core/kelto_debug.h"
 #include "core/language.h"
+#include "game/hidden_objects/ho_manager.h"
 #include "localization/languages.h"
 #include "platform/boot/platform.h"
 #include "platform/device/device.h"
@@ -149,6 +150,10 @@ int Run(const Options& options) {
     } else {
       std::fprintf(stderr, "brumo: unknown log channel '%s'\n", name.c_str());
     }
+  }
+  if (options.ho_level) {
+    Game::HOManager::takeFromScroll = options.ho_level->scroll;
+    Game::HOManager::levelId = options.ho_level->id;
   }
   content::RegisterStartup();
   boot.StartFirstScene(first);

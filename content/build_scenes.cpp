@@ -2,6 +2,7 @@
 
 #include "content/build_templates.h"
 #include "content/scenes/characters.h"
+#include "content/scenes/ho_game.h"
 #include "content/scenes/init_scene.h"
 #include "content/scenes/living_room.h"
 #include "content/scenes/living_room_end.h"
@@ -21,6 +22,7 @@ void RegisterBuildScenes(platform::SceneManager& scenes) {
   scenes.Register("LivingRoomEnd", BuildLivingRoomEnd);
   scenes.Register("Sample", BuildSample);
   scenes.Register("Characters", BuildCharacters);
+  scenes.Register("HOGame", BuildHOGame);
   // Keep last: stand-ins only for the level scenes not registered above.
   RegisterPlaceholderLevels(scenes);
   // The templates the scenes and the framework instantiate.

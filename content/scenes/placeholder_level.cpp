@@ -4,7 +4,6 @@
 
 #include "content/kit/pictures.h"
 #include "game/helpers/qdo_virtual.h"
-#include "game/progress/map_additional.h"
 #include "game/progress/map_controller.h"
 #include "game/scene_loader.h"
 #include "platform/object/delegate.h"
@@ -46,11 +45,6 @@ class PlaceholderLevel : public Component {
     if (finished_) return;
     finished_ = true;
     Game::Helpers::QDOVirtual::KillTween(auto_);
-    if (level == Game::Scenes::HOGame) {
-      Game::MapAdditional::LastScene = Game::Scenes::HOGame;
-      Game::SceneLoader::SwitchToScene(Game::Scenes::Map);
-      return;
-    }
     Game::MapController::SaveCurrentLevel();
     const bool last = level == Game::Scenes::Game13 &&
                       SceneManager::Get().GetBuildIndexByName("LivingRoomEnd") >= 0;
@@ -70,7 +64,7 @@ void BuildPlaceholderLevel(Scene&, Game::Scenes level) {
   auto& cam = camera.AddComponent<Camera>();
   cam.orthographicSize(kCameraSize);
   cam.isMain(true);
-  cam.backgroundColor(level == Game::Scenes::HOGame ? pal::kViolet : pal::kCream);
+  cam.backgroundColor(pal::kCream);
 
   GameObject& canvas = GameObject::Create("Canvas");
   RectTransform::Of(canvas);
@@ -99,8 +93,7 @@ void BuildPlaceholderLevel(Scene&, Game::Scenes level) {
 void RegisterPlaceholderLevels(SceneManager& scenes) {
   for (Game::Scenes s : Game::EnumValues(Game::Scenes{})) {
     const std::string name(Game::ToString(s));
-    const bool level = name.starts_with("Game") || s == Game::Scenes::HOGame;
-    if (!level || scenes.GetBuildIndexByName(name) >= 0) continue;
+    if (!name.starts_with("Game") || scenes.GetBuildIndexByName(name) >= 0) continue;
     scenes.Register(name, [s](Scene& scene) { BuildPlaceholderLevel(scene, s); });
   }
 }

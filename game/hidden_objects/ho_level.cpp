@@ -5,6 +5,7 @@
 #include <string>
 
 #include "audio/audio_controller.h"
+#include "game/helpers/scene_point.h"
 #include "game/hidden_objects/hidden_object.h"
 #include "game/hidden_objects/ui_manager.h"
 #include "platform/base/random.h"
@@ -147,17 +148,22 @@ void HOLevel::OnHOMouseDown(HiddenObject* ho) {
 }
 
 Vec3 HOLevel::GetOnUITargetPosition(HiddenObject& ho) const {
+  // The panel is on a screen-space canvas: the item flies to the point of
+  // the world under it, keeping its own depth.
+  const float z = ho.transform().position().z;
   Vec3 target = ho.transform().position();
   if (UIManager* ui = UIManager::Instance.get()) {
     if (scrollMode == ScrollMode::Scroll) {
       for (const Ref<PanelCell>& cell : ui->GetTopPanelCells()) {
         if (cell && cell->type == ho.type) {
-          target = cell->transform().position();
+          target = Helpers::ScenePointOf(cell->transform(), z);
           break;
         }
       }
     } else if (ProgressIndicator* progress = ui->GetProgressIndicator()) {
-      target = progress->GetIconPosition();
+      platform::Transform& icon =
+          progress->_image ? progress->_image->transform() : progress->transform();
+      target = Helpers::ScenePointOf(icon, z);
     }
   }
   return target + ho.GetOffset();

@@ -27,8 +27,9 @@ TEST(Options, ParsesEveryFlag) {
 }
 
 TEST(Options, WindowFlags) {
-  auto r = ParseOptions({"--window", "800x600", "--fullscreen", "--safe-area", "0,0,80,12",
-                         "--screenshot", "/tmp/shot.png", "--seconds", "1"});
+  auto r =
+      ParseOptions({"--window", "800x600", "--fullscreen", "--safe-area", "0,0,80,12",
+                    "--screenshot", "/tmp/shot.png", "--seconds", "1", "--ho-level", "static:3"});
   ASSERT_TRUE(r.options) << r.error;
   const Options& o = *r.options;
   EXPECT_EQ(o.window_width, 800);
@@ -37,6 +38,9 @@ TEST(Options, WindowFlags) {
   ASSERT_TRUE(o.safe_area);
   EXPECT_EQ(*o.safe_area, (std::array<int, 4>{0, 0, 80, 12}));
   EXPECT_EQ(o.screenshot, "/tmp/shot.png");
+  ASSERT_TRUE(o.ho_level);
+  EXPECT_FALSE(o.ho_level->scroll);
+  EXPECT_EQ(o.ho_level->id, 3);
 }
 
 TEST(Options, BadInputGivesOneClearLine) {
@@ -59,6 +63,11 @@ TEST(Options, BadInputGivesOneClearLine) {
       {{"--safe-area", "1,2,3,-4"}, "four insets"},
       {{"--safe-area", "1,2,3,4,"}, "four insets"},
       {{"--screenshot"}, "--screenshot needs a PNG file name"},
+      {{"--ho-level"}, "--ho-level needs a level like scroll:1"},
+      {{"--ho-level", "scroll"}, "scroll:N or static:N, not 'scroll'"},
+      {{"--ho-level", "wall:1"}, "scroll:N or static:N"},
+      {{"--ho-level", "static:0"}, "scroll:N or static:N"},
+      {{"--ho-level", "static:2x"}, "scroll:N or static:N"},
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"stray"}, "unknown option 'stray'"},
   };

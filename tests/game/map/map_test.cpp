@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/ho_game.h"
 #include "content/scenes/map.h"
 #include "content/scenes/placeholder_level.h"
 #include "core/kelto_settings.h"
@@ -65,8 +66,7 @@ class MapTest : public ::testing::Test {
  protected:
   MapTest() : w(Builders()) {
     ResetMapState();
-    w.RegisterScene("HOGame",
-                    [](platform::Scene& s) { content::BuildPlaceholderLevel(s, Scenes::HOGame); });
+    w.RegisterScene("HOGame", content::BuildHOGame);
   }
   ~MapTest() override {
     w.Shutdown();
@@ -336,7 +336,13 @@ TEST_F(MapTest, ALevelButtonStartsItsHiddenObjectLevelAndTheMapReopensThePanel) 
     EXPECT_EQ(Game::HOManager::levelId, c.id);
     EXPECT_EQ(Target(), "HOGame");
     ASSERT_TRUE(w.WaitForScene(Scenes::HOGame, 10));
-    // The hidden-object stand-in ends by itself; the map shows the panel again.
+    w.Step();
+    Game::HOLevel* level = Game::HOManager::Instance->GetCurrentLevel();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->id, c.id);
+    EXPECT_EQ(level->scrollMode, c.scroll ? Game::ScrollMode::Scroll : Game::ScrollMode::Static);
+    // Back from the level, the map shows the panel again.
+    w.PressKey(platform::KeyCode::Escape);
     ASSERT_TRUE(w.WaitForScene(Scenes::Map, 10));
     w.Step();
     EXPECT_TRUE(Panel().IsActive());

@@ -1,0 +1,116 @@
+#include "content/scenes/ho_game.h"
+
+#include "content/kit/ho_interface.h"
+#include "content/kit/pictures.h"
+#include "content/scenes/ho_game_levels.h"
+#include "game/hidden_objects/ho_manager.h"
+#include "game/hidden_objects/ho_manager_additional.h"
+#include "game/hidden_objects/period_controller.h"
+#include "platform/object/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
+#include "platform/scene/scene.h"
+
+namespace content {
+namespace {
+
+using namespace platform;
+namespace pal = kit::palette;
+
+constexpr float kCameraZ = -10;
+constexpr float kCameraSize = 5;
+// An idle child hears the hint after this long without a find.
+constexpr float kIdleHintPeriod = 15;
+
+// Sparkles drifting up through a static room.
+constexpr Vec3 kGlowAt{0, -1, 0};
+constexpr float kGlowRadius = 6;
+constexpr float kGlowRate = 6;
+constexpr float kGlowSize = 0.25f;
+constexpr float kGlowLifetime = 3;
+constexpr float kGlowSpeed = 0.4f;
+
+// Confetti fall from above the middle of the screen.
+constexpr Vec3 kConfettiAt{0, 5.5f, 0};
+constexpr int kConfettiPerColour = 40;
+constexpr float kConfettiRadius = 7;
+constexpr float kConfettiSize = 0.22f;
+constexpr float kConfettiSpeed = 2.5f;
+constexpr float kConfettiLifetime = 3.5f;
+constexpr float kConfettiGravity = 0.25f;
+
+ParticleSystem& Glow(Transform& parent) {
+  GameObject& o = GameObject::Create("Glow", &parent);
+  o.transform().position(kGlowAt);
+  auto& ps = o.AddComponent<ParticleSystem>();
+  ps.playOnAwake(false);
+  ps.loop(true);
+  ps.startColor(Color::Hex(0xFFE27A).WithAlpha(0.8f));
+  ps.startSize(kGlowSize);
+  ps.startSpeed(kGlowSpeed);
+  ps.startLifetime(kGlowLifetime);
+  ps.emissionRate(kGlowRate);
+  ps.shapeRadius(kGlowRadius);
+  ps.direction(90);
+  ps.spreadAngle(40);
+  return ps;
+}
+
+// One burst per colour: the children play with the parent.
+ParticleSystem& Confetti(Transform& parent) {
+  GameObject& root = GameObject::Create("Confetti", &parent);
+  root.transform().position(kConfettiAt);
+  ParticleSystem* first = nullptr;
+  for (Color c : {pal::kRed, pal::kYellow, pal::kTeal, pal::kViolet}) {
+    GameObject& o = first ? GameObject::Create("Confetti", &root.transform()) : root;
+    auto& ps = o.AddComponent<ParticleSystem>();
+    ps.playOnAwake(false);
+    ps.loop(false);
+    ps.burstCount(kConfettiPerColour);
+    ps.emissionRate(0);
+    ps.startColor(c);
+    ps.startSize(kConfettiSize);
+    ps.startSpeed(kConfettiSpeed);
+    ps.startLifetime(kConfettiLifetime);
+    ps.shapeRadius(kConfettiRadius);
+    ps.direction(-90);
+    ps.spreadAngle(60);
+    ps.gravityModifier(kConfettiGravity);
+    if (!first) first = &ps;
+  }
+  return *first;
+}
+
+}  // namespace
+
+void BuildHOGame(Scene& scene) {
+  GameObject& camera = GameObject::Create("Main Camera", scene);
+  camera.transform().localPosition({0, 0, kCameraZ});
+  Camera& cam = camera.AddComponent<Camera>();
+  cam.isMain(true);
+  cam.orthographicSize(kCameraSize);
+  cam.backgroundColor(pal::kCream);
+
+  GameObject& staticLevels = GameObject::Create("StaticLevels", scene);
+  GameObject& scrollLevels = GameObject::Create("ScrollLevels", scene);
+  GameObject& effects = GameObject::Create("Effects", scene);
+  ParticleSystem& glow = Glow(effects.transform());
+  ParticleSystem& confetti = Confetti(effects.transform());
+
+  kit::BuildHOInterface();
+
+  GameObject& managerObject = GameObject::Create("HOManager", scene);
+  auto& hint = managerObject.AddComponent<Game::PeriodController>();
+  hint.period(kIdleHintPeriod);
+  auto& manager = managerObject.AddComponent<Game::HOManager>();
+  manager._staticLevelsContainer = &staticLevels.transform();
+  manager._scrollLevelsContainer = &scrollLevels.transform();
+  manager._staticLevels = HOStaticLevels();
+  manager._scrollLevels = HOScrollLevels();
+  manager._HODatabase = HOGameDatabase();
+  auto& additional = managerObject.AddComponent<Game::HOManagerAdditional>();
+  additional._glowParticle = &glow;
+  additional._confetiParticle = &confetti;
+}
+
+}  // namespace content
