@@ -63,6 +63,36 @@ TEST_F(Collider2DTest, BoxHitTestsFollowTheTransform) {
   }
 }
 
+// A box turned about y is drawn narrowed by the cosine of the angle (the
+// projection is orthographic) and is hit exactly where it is drawn.
+TEST_F(Collider2DTest, BoxTurnedOutOfThePlaneIsHitWhereItIsDrawn) {
+  struct Case {
+    const char* what;
+    float y_degrees;
+    float x;
+    bool hit;
+  };
+  // A 2-wide box from its pivot to the right; turned by 60 degrees it spans
+  // [0, 1], by 120 degrees [-1, 0].
+  const Case cases[] = {
+      {"60: inside the drawn part", 60, 0.9f, true},
+      {"60: beyond the drawn part", 60, 1.2f, false},
+      {"120: folded over to the other side", 120, -0.9f, true},
+      {"120: beyond the drawn part", 120, -1.2f, false},
+      {"120: where it stood unturned", 120, 1, false},
+      {"90: edge-on, on its line", 90, 0, true},
+      {"90: edge-on, beside its line", 90, 0.1f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject& go = Place({});
+    go.transform().localEulerAngles({0, c.y_degrees, 0});
+    auto& box = go.AddComponent<BoxCollider2D>(Vec2{2, 1}, Vec2{1, 0});
+    EXPECT_EQ(box.OverlapPoint({c.x, 0.2f}), c.hit);
+    DestroyImmediate(&go);
+  }
+}
+
 struct CircleCase {
   const char* what;
   float radius;
