@@ -35,7 +35,6 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "scenes/service_fade.h"
 #include "tests/game/minigames/framework/minigame_world.h"
 
 namespace {
@@ -150,15 +149,9 @@ class HOGameSceneTest : public ::testing::Test {
     return w.StepUntil(
         [&] {
           return (!had || !old) && HOManager::Instance && HOManager::Instance->GetCurrentLevel() &&
-                 w.Settled(Scenes::HOGame) && Uncovered();
+                 w.Settled(Scenes::HOGame);
         },
         10);
-  }
-  // The loader is done before the fade screen has cleared; until then the
-  // screen takes the taps.
-  static bool Uncovered() {
-    auto* fade = Kelto::SceneManagement::ServiceFade::Instance();
-    return !fade || !fade->gameObject().activeInHierarchy();
   }
   HOLevel& level() { return *HOManager::Instance->GetCurrentLevel(); }
   UIManager& ui() { return *UIManager::Instance; }

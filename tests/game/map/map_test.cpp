@@ -79,7 +79,14 @@ class MapTest : public ::testing::Test {
   }
   // Switches to the map and runs its first frame (the lay-out).
   MapController& EnterMap() {
-    EXPECT_TRUE(w.SwitchTo(Scenes::Map));
+    Game::SceneLoader::SwitchToScene(Scenes::Map);
+    // The loader idle, not yet the fade gone: the lay-out has just run.
+    EXPECT_TRUE(w.StepUntil(
+        [] {
+          return Game::SceneLoader::GetCurrentScene() == Scenes::Map &&
+                 !SceneLoaderBase::IsLoadingLevel();
+        },
+        10));
     w.Step();
     EXPECT_TRUE(MapController::Instance);
     return *MapController::Instance;

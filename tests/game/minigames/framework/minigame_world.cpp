@@ -8,6 +8,7 @@
 #include "platform/resources/resources.h"
 #include "platform/scene/scene.h"
 #include "scenes/scene_loader_base.h"
+#include "scenes/service_fade.h"
 #include "services/analytics_manager.h"
 
 namespace testing_support {
@@ -59,8 +60,12 @@ MinigameWorld::~MinigameWorld() {
 }
 
 bool MinigameWorld::Settled(Game::Scenes scene) const {
+  // The loader is idle a little before the fade screen has cleared, and
+  // until then the fade takes every tap.
+  const auto* fade = Kelto::SceneManagement::ServiceFade::Instance();
   return Game::SceneLoader::GetCurrentScene() == scene &&
-         !Kelto::SceneManagement::SceneLoaderBase::IsLoadingLevel();
+         !Kelto::SceneManagement::SceneLoaderBase::IsLoadingLevel() &&
+         (!fade || !fade->gameObject().activeInHierarchy());
 }
 
 bool MinigameWorld::WaitForScene(Game::Scenes scene, float max_seconds) {

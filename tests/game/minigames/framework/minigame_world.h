@@ -28,7 +28,8 @@ class MinigameWorld : public FrameworkWorld {
   // Switches through the game's loader and steps until `scene` is active and
   // the fade has cleared; false when that does not happen in `max_seconds`.
   bool SwitchTo(Game::Scenes scene, float max_seconds = 10);
-  // Steps until `scene` is the active one and no transition runs.
+  // Steps until `scene` is the active one, no transition runs and the fade
+  // has cleared.
   bool WaitForScene(Game::Scenes scene, float max_seconds);
   bool Settled(Game::Scenes scene) const;
 
