@@ -46,19 +46,20 @@ constexpr float kTouchTarget = 1.2f;
 constexpr float kPi = platform::kPi;
 
 // Wall.
-constexpr float kWallBottom = kFloorY - 1.5f;
+constexpr float kWallBottom = kFloorFrontY;
 constexpr float kWallHeight = kCeilingY - kWallBottom;
 constexpr float kSkirting = 0.26f;
 constexpr float kWainscotTop = kFloorY + 1.75f;
 constexpr float kRail = 0.14f;
 constexpr float kStripeStep = 1.6f;
 constexpr float kPlankStep = 2.2f;
-constexpr int kPlankRows = 5;
+constexpr int kPlankRows = 6;
 constexpr float kBeamStep = 4.6f;
 constexpr float kPost = 0.36f;
 constexpr float kTieBeamY = 3.7f;
 constexpr float kTieBeam = 0.34f;
 constexpr float kBraceDrop = 1.5f;  // knee braces run from the tie beam down the posts
+constexpr float kBraceReach = 1.3f;
 
 // Cupboards.
 constexpr float kCell = 1.8f;
@@ -105,6 +106,7 @@ constexpr Color kTerracotta = Color::Hex(0xD0704A);
 constexpr Color kLeafGreen = Color::Hex(0x5E9E3A);
 constexpr Color kOrange = Color::Hex(0xF7913C);
 constexpr Color kShadow{0.16f, 0.1f, 0.05f, 0.35f};
+constexpr Color kBeam = Color::Hex(0x77492B);
 
 Color Darker(Color c, float t) {
   return Color::Lerp(c, Color(0, 0, 0, c.a), t);
@@ -273,14 +275,8 @@ SpritePtr WallPicture(int pixelWidth, const RoomStyle& style) {
         d.Part(rail, pal::kWoodLight, 0.2f, line);
         if (style.beams) {
           const float cell = CellOf(w, kBeamStep);
-          const Color beam = Darker(pal::kWoodDark, 0.15f);
+          const Color beam = kBeam;
           for (float x = 0; x < w + cell * 0.5f; x += cell) {
-            for (float side : {-1.0f, 1.0f}) {
-              const Vec2 top{x + side * 1.3f, y(kTieBeamY)};
-              const Vec2 low{x + side * kPost / 2, y(kTieBeamY) - kBraceDrop};
-              const Shape brace = d.Bar(top, low, 0.13f);
-              d.Part(brace, beam, 0.15f, line);
-            }
             const Shape post = d.Box(x - kPost / 2, y(kFloorY), kPost, kWallHeight, 0);
             d.Part(post, beam, 0.1f, line);
           }
@@ -315,6 +311,27 @@ SpritePtr WallPicture(int pixelWidth, const RoomStyle& style) {
 
 // ---- Decorations ------------------------------------------------------------
 
+// A hill between x0 and x1 standing on `base`, highest (`height`) at the
+// share `peak` of the way across: kept inside its window or frame.
+Shape Mound(const Pen& d, float x0, float x1, float base, float height, float peak) {
+  constexpr int kSteps = 24;
+  std::vector<Vec2> pts{{x1, base}, {x0, base}};
+  for (int i = 0; i <= kSteps; ++i) {
+    const float u = static_cast<float>(i) / kSteps;
+    const float v = u < peak ? u / peak : (1 - u) / (1 - peak);
+    pts.push_back({x0 + (x1 - x0) * u, base + height * (0.35f + 0.65f * std::sin(v * kPi / 2))});
+  }
+  return d.Poly(pts);
+}
+
+SpritePtr BracePicture() {
+  // Runs from the post (bottom right) up to the tie beam (top left).
+  return Painted("Brace", kBraceReach, kBraceDrop, {kBraceReach, 0}, [](Pen& d) {
+    d.Part(d.Bar({0.12f, kBraceDrop - 0.12f}, {kBraceReach - 0.12f, 0.12f}, 0.13f), kBeam, 0.15f,
+           5);
+  });
+}
+
 SpritePtr WindowPicture() {
   return Painted("Window", 2.3f, 2.5f, {1.15f, 1.25f}, [](Pen& d) {
     const Shape frame = d.Box(0, 0.12f, 2.3f, 2.38f, 0.28f);
@@ -326,7 +343,7 @@ SpritePtr WindowPicture() {
     d.Flat(d.Ellipse(1.55f, 1.85f, 0.24f, 0.24f), pal::kYellow);
     d.Flat(d.Ellipse(0.7f, 1.7f, 0.32f, 0.15f), Color::White().WithAlpha(0.9f));
     d.Flat(d.Ellipse(0.95f, 1.78f, 0.22f, 0.15f), Color::White().WithAlpha(0.9f));
-    d.Flat(d.Ellipse(0.9f, 0.42f, 1.2f, 0.5f), pal::kGrass);
+    d.Flat(Mound(d, 0.2f, 2.1f, 0.42f, 0.55f, 0.3f), pal::kGrass);
     d.Line(glass, 5);
     d.Part(d.Box(1.08f, 0.42f, 0.14f, 1.88f, 0.05f), pal::kWoodLight, 0.1f, 4);
     d.Part(d.Box(0.2f, 1.3f, 1.9f, 0.14f, 0.05f), pal::kWoodLight, 0.1f, 4);
@@ -342,8 +359,8 @@ SpritePtr FramedPicture() {
     d.Part(frame, pal::kWoodDark, 0.3f);
     const Shape canvas = d.Box(0.18f, 0.18f, 1.34f, 1.04f, 0.08f);
     d.Flat(canvas, Paint::Linear(d.At(0, 0.18f), d.At(0, 1.22f), pal::kCream, pal::kSky));
-    d.Flat(d.Ellipse(0.55f, 0.25f, 0.7f, 0.35f), pal::kGrass);
-    d.Flat(d.Ellipse(1.25f, 0.2f, 0.6f, 0.28f), Darker(pal::kGrass, 0.1f));
+    d.Flat(Mound(d, 0.18f, 1.52f, 0.18f, 0.4f, 0.35f), pal::kGrass);
+    d.Flat(Mound(d, 0.18f, 1.52f, 0.18f, 0.22f, 0.75f), Darker(pal::kGrass, 0.1f));
     // A flower.
     d.Flat(d.Box(1.0f, 0.35f, 0.04f, 0.4f, 0.02f), kLeafGreen);
     for (int i = 0; i < 5; ++i) {
@@ -610,6 +627,11 @@ SpritePtr DrawerInsidePicture(float frontW) {
 
 // ---- Covers ---------------------------------------------------------------------
 
+// The item's centre above a cover's bottom edge: an item standing on a
+// surface (OnTop) has its cover resting on the surface too, a little in
+// front of its edge.
+constexpr float kCoverItemY = 0.64f;
+
 // Content size of a cover and where its item's centre lies in it. A large
 // item's whole canvas (1.4 square around that centre) is covered by paint.
 struct CoverFrame {
@@ -620,21 +642,21 @@ struct CoverFrame {
 CoverFrame FrameOf(CoverKind kind) {
   switch (kind) {
     case CoverKind::Cushion:
-      return {2.0f, 1.8f, {1.0f, 0.9f}};
+      return {2.0f, 1.8f, {1.0f, kCoverItemY}};
     case CoverKind::Box:
-      return {2.1f, 1.9f, {1.05f, 0.9f}};
+      return {2.1f, 1.9f, {1.05f, kCoverItemY}};
     case CoverKind::Pot:
-      return {2.4f, 1.8f, {1.2f, 0.86f}};
+      return {2.4f, 1.8f, {1.2f, kCoverItemY}};
     case CoverKind::Basket:
-      return {2.1f, 1.85f, {1.05f, 0.86f}};
+      return {2.1f, 1.85f, {1.05f, kCoverItemY}};
     case CoverKind::Towel:
-      return {2.1f, 1.85f, {1.05f, 0.9f}};
+      return {2.1f, 1.85f, {1.05f, kCoverItemY}};
     case CoverKind::Hat:
-      return {2.4f, 1.8f, {1.2f, 0.9f}};
+      return {2.4f, 1.8f, {1.2f, kCoverItemY}};
     case CoverKind::Leaves:
-      return {2.4f, 1.8f, {1.2f, 0.82f}};
+      return {2.4f, 1.8f, {1.2f, kCoverItemY}};
   }
-  return {2.0f, 1.8f, {1.0f, 0.9f}};
+  return {2.0f, 1.8f, {1.0f, kCoverItemY}};
 }
 
 void PaintCushion(Pen& d) {
@@ -663,21 +685,21 @@ void PaintCushion(Pen& d) {
 
 void PaintBox(Pen& d) {
   const Color c = kCardboard;
-  // Upside down: the open flaps splay out at the bottom.
-  const Shape flapL = d.Poly({{0.2f, 0.35f}, {0.0f, 0.0f}, {0.95f, 0.0f}, {1.0f, 0.35f}});
-  const Shape flapR = d.Poly({{1.05f, 0.35f}, {1.1f, 0.0f}, {2.1f, 0.0f}, {1.9f, 0.35f}});
-  const Shape box = d.Box(0.2f, 0.3f, 1.7f, 1.6f, 0.1f);
+  const Shape box = d.Box(0.1f, 0.0f, 1.9f, 1.8f, 0.1f);
   d.Shadow(box);
-  d.Part(flapL, Darker(c, 0.12f), 0.1f, kLineBold);
-  d.Part(flapR, Darker(c, 0.12f), 0.1f, kLineBold);
   d.Part(box, c, 0.25f, kLineBold);
-  // Its bottom's tape, now on top and down the side.
-  d.Flat(d.Box(0.92f, 0.3f, 0.26f, 1.6f, 0.0f), Lighter(c, 0.35f).WithAlpha(0.8f));
-  d.Line(d.Box(0.92f, 0.3f, 0.26f, 1.6f, 0.0f), 3);
-  d.Flat(d.Box(0.2f, 1.72f, 1.7f, 0.06f, 0.02f), Darker(c, 0.2f));
+  // Upside down: the open edge at the bottom, its bottom's tape on top and
+  // running down the front.
+  d.Flat(d.Box(0.1f, 0.0f, 1.9f, 0.22f, 0.1f), Darker(c, 0.15f));
+  d.Flat(d.Box(0.1f, 1.55f, 1.9f, 0.06f, 0.02f), Darker(c, 0.2f));
+  const Shape tape = d.Box(0.9f, 0.22f, 0.3f, 1.58f, 0.0f);
+  d.Flat(tape, Lighter(c, 0.4f).WithAlpha(0.85f));
+  d.Line(tape, 3);
+  d.Line(box, kLineBold);
   // A "this way up" arrow, pointing down now.
-  d.Flat(d.Poly({{0.42f, 1.2f}, {0.72f, 1.2f}, {0.57f, 0.92f}}), Darker(c, 0.35f));
-  d.Flat(d.Box(0.53f, 1.2f, 0.08f, 0.25f, 0.02f), Darker(c, 0.35f));
+  d.Flat(d.Poly({{0.35f, 1.05f}, {0.7f, 1.05f}, {0.525f, 0.72f}}), Darker(c, 0.35f));
+  d.Flat(d.Box(0.48f, 1.05f, 0.09f, 0.3f, 0.02f), Darker(c, 0.35f));
+  d.Shine(1.55f, 1.35f, 0.2f, 0.08f, 0.3f);
 }
 
 void PaintPot(Pen& d) {
@@ -822,7 +844,25 @@ SpriteRenderer& WallSection(Transform& parent, float x, float width, const RoomS
   GameObject& o = Piece("Wall", parent, {x, (kWallBottom + kCeilingY) / 2});
   // The picture's whole pixels stretched to the exact width and height.
   o.transform().localScale({width / drawn.x, kWallHeight / drawn.y, 1});
-  return Put(o, sprite, Game::SLayer::Bg, kOrderWall);
+  SpriteRenderer& wall = Put(o, sprite, Game::SLayer::Bg, kOrderWall);
+  if (style.beams) {
+    // Slopes would show the wall's coarse pixels: the braces are pictures of
+    // their own, drawn after the wall at its order.
+    const float cell = CellOf(drawn.x, kBeamStep);
+    SpritePtr brace = BracePicture();
+    for (float bx = 0; bx < drawn.x + cell * 0.5f; bx += cell) {
+      for (float side : {-1.0f, 1.0f}) {
+        // Only the braces over this section: its neighbour draws the rest.
+        if ((bx < cell * 0.5f && side < 0) || (bx > drawn.x - cell * 0.5f && side > 0)) continue;
+        const float left = -drawn.x / 2 + bx;
+        GameObject& b = Piece("Brace", o.transform(),
+                              {left + side * kPost / 2, kTieBeamY - kTieBeam / 2 - kBraceDrop -
+                                                            (kWallBottom + kCeilingY) / 2});
+        Put(b, brace, Game::SLayer::Bg, kOrderWall).flipX(side > 0);
+      }
+    }
+  }
+  return wall;
 }
 
 void AddDecor(Transform& parent, Decor kind, Vec2 at) {

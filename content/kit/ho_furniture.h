@@ -34,9 +34,10 @@ namespace content::kit::ho {
 inline constexpr Game::SortingLayer kItemSorting{Game::SLayer::Default, 10};
 inline constexpr Game::SortingLayer kCoverLeaving{Game::SLayer::foreground, 0};
 
-// Height of the rooms' world: the wall sections run from kFloorY - 1.5 (the
+// Height of the rooms' world: the wall sections run from kFloorFrontY (the
 // floor's front edge, below the screen) to kCeilingY (above the screen).
 inline constexpr float kFloorY = -3.3f;  // where the wall meets the floor
+inline constexpr float kFloorFrontY = kFloorY - 2;
 inline constexpr float kCeilingY = 5.5f;
 
 struct RoomStyle {
@@ -55,7 +56,9 @@ platform::SpriteRenderer& WallSection(platform::Transform& parent, float x, floa
 // Things on the wall that only decorate: a window with the sky, a framed
 // picture, a clock, a round lamp hanging from the ceiling, a rug on the floor,
 // a potted plant standing on the floor. `at` is the centre; sizes are fixed
-// per kind, around 1.5 to 3 units.
+// per kind: window 2.3 x 2.5, picture 1.7 x 1.4, clock 1.4 round, lamp shade
+// 1.6 x 1.2 (its cord runs up to kCeilingY), rug 3.4 x 0.8, plant 1.5 x 2.4
+// (it stands on a floor at at.y - 1.2).
 enum class Decor { Window, Picture, Clock, Lamp, Rug, Plant };
 void AddDecor(platform::Transform& parent, Decor kind, platform::Vec2 at);
 
@@ -67,9 +70,14 @@ Game::HOSpawn& Place(platform::Transform& holder, platform::Vec2 at,
 
 // A wall shelf of `width`: its board's top surface is at `at.y`, centred on
 // `at.x`. Items stand on it at (x, at.y + half the item's height): use
-// `OnTop(size)` for that offset. Returns the shelf's object (no collider).
+// `OnTop(size)` for that offset. Returns the shelf's object (no collider),
+// whose origin is the middle of the top surface, so
+// `Place(shelf, {dx, OnTop(size)}, ...)` puts an item on it. The board is 0.2
+// thick with brackets reaching 0.42 below it.
 platform::Transform& Shelf(platform::Transform& parent, platform::Vec2 at, float width);
-// A table of `width`, its top at `at.y` above the floor line.
+// A table of `width`, its top at `at.y` above the floor line; origin as for a
+// shelf. Its legs reach down to a little in front of the wall (kFloorY - 0.35),
+// measured in `parent`'s space, so `parent` is expected at the world's height.
 platform::Transform& Table(platform::Transform& parent, platform::Vec2 at, float width);
 // Height above a surface at which an item of `size` is centred.
 float OnTop(Game::HOSize size);
@@ -79,6 +87,14 @@ float OnTop(Game::HOSize size);
 // sides (left column on the left, others on the right) and swing open about
 // their vertical axis. `at` is the cupboard's bottom centre (it stands on a
 // surface at at.y). A compartment is 1.8 units square.
+//
+// Sizes: columns * 1.8 + (columns - 1) * 0.16 + 0.36 wide (the crown laps
+// 0.12 over each side), rows * 1.8 + (rows - 1) * 0.16 + 0.9 high; 2 x 2 is
+// 4.12 x 4.66. `root` is the body; places and doors are its children, in the
+// order bottom row first, left to right. Each door is 1.92 square (its
+// collider too); open, it is drawn 0.66 wide beside its hinge, outside its
+// compartment. Beyond two columns a middle door opens over its right-hand
+// neighbour: keep cupboards to one or two columns.
 struct Cupboard {
   platform::Transform* root = nullptr;
   std::vector<Game::Door*> doors;
@@ -90,6 +106,12 @@ Cupboard MakeCupboard(platform::Transform& parent, platform::Vec2 at, int column
 // A chest of `count` drawers stacked on top of each other, `width` wide, its
 // bottom centre at `at`. Each drawer front is 1.3 units high and hides one
 // place (sizes as given); a drawer pulls out downwards by 0.45 units.
+//
+// Sizes: count * 1.4 + 0.62 high (3 drawers: 4.82), `width` at least 1.6;
+// each front (and its collider) is width - 0.32 wide. A drawer's item is
+// centred 0.73 above the front's centre, so that it pokes out above the
+// pulled-out front: Small and Medium items fit, a Large one would show over
+// the drawer above.
 struct Chest {
   platform::Transform* root = nullptr;
   std::vector<Game::Drawer*> drawers;  // bottom to top
@@ -102,7 +124,9 @@ Chest MakeChest(platform::Transform& parent, platform::Vec2 at, int count, float
 // the bottom of the screen (`ByJumpAway`); `Move` covers fly to `target`, a
 // world position (`ByMoveAway`, 0.8 s). Both leave on `kCoverLeaving` and are
 // destroyed when gone. `at` is the centre of the hidden item; the cover is
-// drawn large enough to hide a large item completely.
+// drawn large enough to hide a large item completely (2.0 to 2.4 wide, 1.8 to
+// 1.9 high, the collider as large as the picture). Its bottom edge lies 0.64
+// below `at`: at `OnTop(Large)` above a surface the cover rests on it.
 enum class CoverKind { Cushion, Box, Pot, Basket, Towel, Hat, Leaves };
 enum class CoverAway { Jump, Move };
 struct CoverSpec {
