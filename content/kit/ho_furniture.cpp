@@ -262,12 +262,10 @@ SpritePtr WallPicture(int pixelWidth, const RoomStyle& style) {
                Paint::Linear(d.At(0, y(kFloorY)), d.At(0, kWallHeight), Darker(style.wall, 0.04f),
                              Lighter(style.wall, 0.08f)));
         const float stripe = CellOf(w, kStripeStep);
-        const Color faint = style.pattern.WithAlpha(0.5f);
-        for (float x = 0; x < w - stripe * 0.5f; x += stripe) {
+        const Color faint = style.pattern.WithAlpha(0.3f);
+        // Stripes only: small dots would show the picture's coarse pixels.
+        for (float x = 0; x < w - stripe * 0.5f; x += stripe)
           d.Flat(d.Box(x + stripe * 0.5f - 0.22f, y(kWainscotTop), 0.44f, kWallHeight, 0), faint);
-          for (float dy = 0.6f; y(kWainscotTop) + dy < kWallHeight; dy += 1.2f)
-            d.Flat(d.Circle(x, y(kWainscotTop) + dy, 0.09f), faint);
-        }
         // The lower wall, a little darker, under a wooden rail.
         d.Flat(d.Box(-out, y(kFloorY), w + 2 * out, kWainscotTop - kFloorY, 0),
                Darker(style.wall, 0.1f));
