@@ -929,6 +929,7 @@ Cupboard MakeCupboard(Transform& parent, Vec2 at, int columns, int rows,
   GameObject& body = Piece("Cupboard", parent, at);
   Put(body, CupboardPicture(columns, rows), Game::SLayer::Bg, kOrderBody);
   cupboard.root = &body.transform();
+  cupboard.top = at.y + CupboardHeight(rows);
   SpritePtr leaf = DoorPicture();
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < columns; ++c) {
@@ -961,6 +962,7 @@ Chest MakeChest(Transform& parent, Vec2 at, int count, float width, std::vector<
   GameObject& body = Piece("Chest", parent, at);
   Put(body, ChestPicture(count, width), Game::SLayer::Bg, kOrderBody);
   chest.root = &body.transform();
+  chest.top = at.y + ChestHeight(count);
   const float frontW = width - 2 * kChestSide;
   SpritePtr inside = DrawerInsidePicture(frontW);
   SpritePtr front = DrawerFrontPicture(frontW);
@@ -985,13 +987,15 @@ Chest MakeChest(Transform& parent, Vec2 at, int count, float width, std::vector<
 HOSpawn& MakeCover(Transform& parent, Vec2 at, const CoverSpec& spec, std::vector<HOSize> sizes) {
   const CoverFrame f = FrameOf(spec.kind);
   HOSpawn* spawn = nullptr;
+  // An item lies on the surface as elsewhere; the cover stands over it.
+  const float itemY = OnTop(*std::min_element(sizes.begin(), sizes.end()));
   GameObject::Instantiate("Cover", &parent, [&](GameObject& g) {
-    g.transform().localPosition({at.x, at.y, 0});
-    // The picture's pivot is the item's centre.
+    g.transform().localPosition({at.x, at.y + kCoverItemY, 0});
+    // The picture's pivot is a large item's centre.
     Put(g, CoverPicture(spec.kind), Game::SLayer::tower, kOrderCover);
     g.AddComponent<BoxCollider2D>(AtLeastTouch({f.w, f.h}),
                                   Vec2{f.w / 2 - f.item.x, f.h / 2 - f.item.y});
-    spawn = &AddSpawn(Piece("Place", g.transform(), {}), std::move(sizes), 1);
+    spawn = &AddSpawn(Piece("Place", g.transform(), {0, itemY - kCoverItemY}), std::move(sizes), 1);
     auto& hiding = g.AddComponent<Game::HidingPlace>();
     hiding._layerSettings = kCoverLeaving;
     hiding._destroyable = true;

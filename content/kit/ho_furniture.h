@@ -97,6 +97,7 @@ float OnTop(Game::HOSize size);
 // neighbour: keep cupboards to one or two columns.
 struct Cupboard {
   platform::Transform* root = nullptr;
+  float top = 0;  // the height of its top surface in `parent`'s space
   std::vector<Game::Door*> doors;
   std::vector<Game::HOSpawn*> places;  // same order as `doors`
 };
@@ -114,6 +115,7 @@ Cupboard MakeCupboard(platform::Transform& parent, platform::Vec2 at, int column
 // the drawer above.
 struct Chest {
   platform::Transform* root = nullptr;
+  float top = 0;                       // the height of its top surface in `parent`'s space
   std::vector<Game::Drawer*> drawers;  // bottom to top
   std::vector<Game::HOSpawn*> places;  // same order as `drawers`
 };
@@ -123,10 +125,11 @@ Chest MakeChest(platform::Transform& parent, platform::Vec2 at, int count, float
 // Covers: something lying over one place, tapped away. `Jump` covers hop off
 // the bottom of the screen (`ByJumpAway`); `Move` covers fly to `target`, a
 // world position (`ByMoveAway`, 0.8 s). Both leave on `kCoverLeaving` and are
-// destroyed when gone. `at` is the centre of the hidden item; the cover is
-// drawn large enough to hide a large item completely (2.0 to 2.4 wide, 1.8 to
-// 1.9 high, the collider as large as the picture). Its bottom edge lies 0.64
-// below `at`: at `OnTop(Large)` above a surface the cover rests on it.
+// destroyed when gone. `at` is the middle of the surface the cover rests on;
+// the hidden item lies on that surface (at `OnTop` of the smallest of `sizes`
+// above it). The cover is drawn large enough to hide a large item completely
+// (2.0 to 2.4 wide, 1.8 to 1.9 high, the collider as large as the picture):
+// keep 2.4 between two covers and 1.9 between a cover and an item beside it.
 enum class CoverKind { Cushion, Box, Pot, Basket, Towel, Hat, Leaves };
 enum class CoverAway { Jump, Move };
 struct CoverSpec {

@@ -72,7 +72,8 @@ struct Slot {
   std::optional<CoverSpec> cover;
 };
 
-// Lays out one room under the level's root.
+// Lays out one room under the level's root. Pieces that hold things return
+// the height of their top, so the room can stand things on them.
 class Room {
  public:
   explicit Room(Transform& root) : root_(root) {}
@@ -80,40 +81,44 @@ class Room {
   void Decorate(Decor kind, Vec2 at) { kit::ho::AddDecor(root_, kind, at); }
 
   void Shelf(Vec2 at, float width, const std::vector<Slot>& slots) {
-    Fill(kit::ho::Shelf(root_, at, width), at, slots);
+    kit::ho::Shelf(root_, at, width);
+    Surface(at, slots);
   }
   void Table(Vec2 at, float width, const std::vector<Slot>& slots) {
-    Fill(kit::ho::Table(root_, at, width), at, slots);
+    kit::ho::Table(root_, at, width);
+    Surface(at, slots);
   }
-  void Floor(const std::vector<Slot>& slots) { Fill(root_, {0, kit::ho::kFloorY}, slots); }
-
-  // Sizes per compartment, in the order the cupboard lists its places.
-  void Cupboard(Vec2 at, int columns, int rows, const std::vector<Sizes>& sizes) {
-    kit::ho::Cupboard c = kit::ho::MakeCupboard(root_, at, columns, rows, kSML);
-    Assign(c.places, sizes);
-  }
-  // Sizes per drawer, bottom to top.
-  void Chest(Vec2 at, float width, const std::vector<Sizes>& sizes) {
-    kit::ho::Chest c = kit::ho::MakeChest(root_, at, static_cast<int>(sizes.size()), width, kSM);
-    Assign(c.places, sizes);
-  }
-
- private:
-  // Surfaces hold their items at the height of the smallest size they take:
-  // a larger item then stands a little in front of the surface rather than
-  // floating above it.
-  void Fill(Transform& holder, Vec2 surface, const std::vector<Slot>& slots) {
+  void Floor(const std::vector<Slot>& slots) { Surface({0, kit::ho::kFloorY}, slots); }
+  // Things lying on a surface drawn by something else (the top of a chest).
+  void Surface(Vec2 at, const std::vector<Slot>& slots) {
     for (const Slot& slot : slots) {
-      const HOSize smallest = *std::min_element(slot.sizes.begin(), slot.sizes.end());
-      const Vec2 at{surface.x + slot.x, surface.y + kit::ho::OnTop(smallest)};
+      const Vec2 rest{at.x + slot.x, at.y};
       if (slot.cover) {
-        kit::ho::MakeCover(root_, at, *slot.cover, slot.sizes);
+        kit::ho::MakeCover(root_, rest, *slot.cover, slot.sizes);
       } else {
-        const Vec3 local = holder.InverseTransformPoint(root_.TransformPoint({at.x, at.y, 0}));
-        kit::ho::Place(holder, {local.x, local.y}, slot.sizes);
+        // At the height of the smallest size the place takes: a larger item
+        // stands a little in front of the surface rather than floating above it.
+        const HOSize smallest = *std::min_element(slot.sizes.begin(), slot.sizes.end());
+        kit::ho::Place(root_, {rest.x, rest.y + kit::ho::OnTop(smallest)}, slot.sizes);
       }
     }
   }
+
+  // Sizes per compartment, bottom row first, left to right. Returns its top.
+  float Cupboard(float x, int columns, int rows, const std::vector<Sizes>& sizes) {
+    kit::ho::Cupboard c = kit::ho::MakeCupboard(root_, {x, kit::ho::kFloorY}, columns, rows, kSML);
+    Assign(c.places, sizes);
+    return c.top;
+  }
+  // Sizes per drawer, bottom to top. Returns its top.
+  float Chest(float x, float width, const std::vector<Sizes>& sizes) {
+    kit::ho::Chest c = kit::ho::MakeChest(root_, {x, kit::ho::kFloorY},
+                                          static_cast<int>(sizes.size()), width, kSM);
+    Assign(c.places, sizes);
+    return c.top;
+  }
+
+ private:
   static void Assign(const std::vector<Game::HOSpawn*>& places, const std::vector<Sizes>& sizes) {
     for (size_t i = 0; i < places.size() && i < sizes.size(); ++i)
       places[i]->availableSizes = sizes[i];
@@ -176,22 +181,21 @@ LevelData Attic() {
        ScrollTask({{HOType::Ship, 2}, {HOType::Horse, 2}, {HOType::Bear, 3}, {HOType::Drum, 3}})},
       [](Room& r) {
         r.Decorate(Decor::Window, {3.2f, 1.4f});
-        r.Decorate(Decor::Picture, {12, 1.8f});
-        r.Decorate(Decor::Lamp, {16, 3.6f});
-        r.Decorate(Decor::Window, {27, 1.4f});
+        r.Decorate(Decor::Picture, {11, 1.8f});
+        r.Decorate(Decor::Lamp, {15, 3.6f});
+        r.Decorate(Decor::Window, {27.5f, 1.4f});
         r.Decorate(Decor::Rug, {15, -3.9f});
         r.Shelf({-6.3f, 0.9f}, 4.2f, {{-1.4f, kS}, {0, kSM}, {1.4f, kS}});
-        r.Cupboard({-1.5f, kit::ho::kFloorY}, 2, 2, {kML, kML, kSM, kSM});
-        r.Chest({7.2f, kit::ho::kFloorY}, 2.6f, {kSM, kSM, kSM});
-        r.Shelf({7.2f, 1.5f}, 3, {{-0.7f, kM}, {0.7f, kS}});
+        r.Cupboard(-1.5f, 2, 2, {kML, kML, kSM, kSM});
+        r.Surface({7.2f, r.Chest(7.2f, 2.6f, {kSM, kSM, kSM})}, {{0, kM}});
         r.Table({15, -1.2f}, 4, {{-1.1f, kL}, {1.1f, kSM, Jump(CoverKind::Pot)}});
-        r.Shelf({20.5f, -0.4f}, 3.2f, {{-0.8f, kM}, {0.8f, kM}});
-        r.Cupboard({24, kit::ho::kFloorY}, 1, 2, {kL, kM});
-        r.Shelf({30.2f, 0.9f}, 4.4f, {{-1.5f, kS}, {0, kSML}, {1.5f, kL}});
-        r.Chest({34.5f, kit::ho::kFloorY}, 2.6f, {kS, kSM});
-        r.Floor({{3.2f, kML, Jump(CoverKind::Box)},
+        r.Shelf({20.6f, -0.4f}, 3.2f, {{-0.8f, kM}, {0.8f, kM}});
+        r.Cupboard(24, 1, 2, {kL, kM});
+        r.Shelf({30.4f, 0.9f}, 4.4f, {{-1.5f, kS}, {0, kSML}, {1.5f, kL}});
+        r.Surface({34.5f, r.Chest(34.5f, 2.6f, {kS, kSM})}, {{0, kM}});
+        r.Floor({{2.3f, kML, Jump(CoverKind::Box)},
                  {11, kL, Fly(CoverKind::Basket, kOffLeft)},
-                 {18, kL},
+                 {18.2f, kL},
                  {27.5f, kSML, Jump(CoverKind::Cushion)},
                  {37.3f, kML, Fly(CoverKind::Towel, kOffRight)}});
       }};
@@ -213,26 +217,25 @@ LevelData Kitchen() {
                        {HOType::Spaghetti, 2},
                        {HOType::Apple, 2}})},
           [](Room& r) {
-            r.Decorate(Decor::Window, {-5, 1.6f});
-            r.Decorate(Decor::Clock, {12.5f, 2.2f});
-            r.Decorate(Decor::Picture, {28.5f, 2.2f});
-            r.Decorate(Decor::Window, {34, 1.9f});
-            r.Decorate(Decor::Plant, {-8, -2.4f});
-            r.Cupboard({0.8f, kit::ho::kFloorY}, 3, 1, {kSM, kSM, kM});
-            r.Shelf({0.8f, 0.6f}, 5, {{-1.8f, kS}, {0, kSM}, {1.8f, kS}});
-            r.Chest({6.5f, kit::ho::kFloorY}, 2.8f, {kS, kSM, kS});
-            r.Shelf({6.5f, 1.6f}, 3, {{-0.7f, kS}, {0.7f, kM}});
-            r.Table({12.5f, -1}, 4.4f,
-                    {{-1.4f, kSM, Jump(CoverKind::Pot)},
-                     {0, kS},
-                     {1.4f, kM, Fly(CoverKind::Towel, kOffLeft)}});
-            r.Cupboard({18.5f, kit::ho::kFloorY}, 2, 2, {kSM, kM, kS, kSM});
-            r.Shelf({24, 0.6f}, 3.6f, {{-1.1f, kS}, {1.1f, kSM}});
-            r.Chest({28.5f, kit::ho::kFloorY}, 2.6f, {kSM, kSM});
-            r.Table({34, -1.2f}, 4, {{-1.2f, kM}, {1.2f, kS, Jump(CoverKind::Pot)}});
-            r.Floor({{-5.5f, kSM, Jump(CoverKind::Basket)},
-                     {24, kM, Jump(CoverKind::Box)},
-                     {37.5f, kSM, Fly(CoverKind::Towel, kOffRight)}});
+            r.Decorate(Decor::Plant, {-8.3f, -2.1f});
+            r.Decorate(Decor::Window, {-5.6f, 1.6f});
+            r.Decorate(Decor::Clock, {8.8f, 2.2f});
+            r.Decorate(Decor::Picture, {24.6f, 2.1f});
+            r.Decorate(Decor::Window, {29.8f, 1.8f});
+            r.Cupboard(-1.8f, 2, 1, {kSM, kSM});
+            r.Shelf({-1.8f, 0.9f}, 4, {{-1.4f, kS}, {0, kSM}, {1.4f, kS}});
+            r.Surface({3.3f, r.Chest(3.3f, 2.8f, {kS, kSM, kS})}, {{0, kS}});
+            r.Table(
+                {8.8f, -1}, 4.6f,
+                {{-1.4f, kSM, Jump(CoverKind::Pot)}, {1.1f, kM, Fly(CoverKind::Towel, kOffLeft)}});
+            r.Cupboard(15, 2, 2, {kSM, kM, kS, kSM});
+            r.Shelf({20.5f, 0.6f}, 3.6f, {{-1.1f, kS}, {1.1f, kSM}});
+            r.Surface({25, r.Chest(25, 2.6f, {kSM, kSM})}, {{0, kM}});
+            r.Table({30, -1.2f}, 4, {{-1.2f, kM}, {1, kS, Jump(CoverKind::Pot)}});
+            r.Cupboard(34.2f, 1, 2, {kM, kS});
+            r.Floor({{-5.8f, kSM, Jump(CoverKind::Basket)},
+                     {20.5f, kM, Jump(CoverKind::Box)},
+                     {37.3f, kSM, Fly(CoverKind::Towel, kOffRight)}});
           }};
 }
 
@@ -245,25 +248,24 @@ LevelData Playroom() {
        ScrollTask({{HOType::Plane, 3}, {HOType::Toy, 2}, {HOType::Ball, 2}, {HOType::Dino, 2}}),
        ScrollTask({{HOType::Car, 3}, {HOType::Plane, 2}, {HOType::Rocket, 2}, {HOType::Toy, 2}})},
       [](Room& r) {
-        r.Decorate(Decor::Window, {-2.5f, 1.6f});
-        r.Decorate(Decor::Picture, {18.5f, 1.9f});
-        r.Decorate(Decor::Lamp, {13.5f, 3.6f});
-        r.Decorate(Decor::Window, {31.5f, 1.6f});
-        r.Decorate(Decor::Rug, {13.5f, -3.9f});
-        r.Shelf({-6, 0.8f}, 4.2f, {{-1.1f, kM}, {1.1f, kL}});
-        r.Cupboard({2.5f, kit::ho::kFloorY}, 2, 2, {kML, kL, kM, kML});
-        r.Chest({8, kit::ho::kFloorY}, 2.8f, {kM, kM, kM});
-        r.Shelf({8, 1.6f}, 3, {{0, kL}});
-        r.Table({13.5f, -1.3f}, 4.6f,
-                {{-1.5f, kML, Fly(CoverKind::Basket, kOffLeft)}, {0.2f, kM}, {1.6f, kL}});
-        r.Cupboard({22.5f, kit::ho::kFloorY}, 1, 2, {kL, kML});
-        r.Shelf({27, 0.8f}, 4.2f, {{-1.2f, kM}, {1.2f, kML}});
-        r.Chest({31.5f, kit::ho::kFloorY}, 2.6f, {kM, kM});
-        r.Shelf({35.5f, 1.2f}, 3, {{-0.7f, kM}, {0.7f, kM}});
-        r.Floor({{-2.5f, kL, Jump(CoverKind::Box)},
-                 {18.5f, kML, Jump(CoverKind::Cushion)},
-                 {27, kL},
-                 {35.3f, kML, Jump(CoverKind::Hat)}});
+        r.Decorate(Decor::Window, {-2.6f, 1.6f});
+        r.Decorate(Decor::Lamp, {12.5f, 3.6f});
+        r.Decorate(Decor::Rug, {12.5f, -3.9f});
+        r.Decorate(Decor::Picture, {17.5f, 1.9f});
+        r.Decorate(Decor::Window, {33.6f, 1.6f});
+        r.Shelf({-6.2f, 0.8f}, 4.2f, {{-1.1f, kM}, {1.1f, kL}});
+        r.Cupboard(1.6f, 2, 2, {kML, kL, kM, kML});
+        r.Surface({7, r.Chest(7, 2.8f, {kM, kM, kM})}, {{0, kM}});
+        r.Table({12.5f, -1.3f}, 5.2f,
+                {{-1.7f, kML, Fly(CoverKind::Basket, kOffLeft)}, {0.4f, kM}, {1.8f, kL}});
+        r.Cupboard(21.5f, 1, 2, {kL, kML});
+        r.Shelf({26, 0.8f}, 4.2f, {{-1.2f, kM}, {1.2f, kML}});
+        r.Surface({30.5f, r.Chest(30.5f, 2.6f, {kM, kM})}, {{0, kL}});
+        r.Shelf({36.9f, 1}, 2.8f, {{-0.6f, kM}, {0.7f, kM}});
+        r.Floor({{-3, kL, Jump(CoverKind::Box)},
+                 {17.5f, kML, Jump(CoverKind::Cushion)},
+                 {26, kL},
+                 {34.4f, kML, Jump(CoverKind::Hat)}});
       }};
 }
 
@@ -275,17 +277,15 @@ LevelData Pantry() {
           {pal::kCream, pal::kWoodLight, pal::kWoodDark, false},
           {StaticTask(HOType::Lemon, 8), StaticTask(HOType::Lemon, 7)},
           [](Room& r) {
-            r.Decorate(Decor::Window, {0.3f, 1.9f});
-            r.Decorate(Decor::Plant, {-7.6f, -2.4f});
-            r.Shelf({-4.5f, 1.2f}, 3.6f, {{-1.1f, kS}, {1.1f, kS}});
-            r.Cupboard({-4.5f, kit::ho::kFloorY}, 2, 1, {kS, kS});
-            r.Table({0.3f, -1.3f}, 4.4f,
-                    {{-1.4f, kS},
-                     {0, kS, Jump(CoverKind::Pot)},
-                     {1.4f, kS, Fly(CoverKind::Towel, kOffRight)}});
-            r.Chest({4.7f, kit::ho::kFloorY}, 2.6f, {kS, kS});
-            r.Shelf({4.7f, 1.4f}, 3.2f, {{-0.8f, kS}, {0.8f, kS, Jump(CoverKind::Box)}});
-            r.Floor({{-0.9f, kS, Jump(CoverKind::Basket)}});
+            r.Decorate(Decor::Plant, {-7.8f, -2.1f});
+            r.Decorate(Decor::Window, {0, 1.6f});
+            r.Shelf({-4.6f, 1}, 3.6f, {{-1, kS}, {1, kS}});
+            r.Cupboard(-4.6f, 2, 1, {kS, kS});
+            r.Table(
+                {0, -1.2f}, 5.2f,
+                {{-1.3f, kS, Jump(CoverKind::Pot)}, {1.2f, kS, Fly(CoverKind::Towel, kOffRight)}});
+            r.Surface({4.6f, r.Chest(4.6f, 2.6f, {kS, kS})}, {{0, kS, Jump(CoverKind::Box)}});
+            r.Floor({{-2, kS}, {0, kS, Jump(CoverKind::Leaves)}});
           }};
 }
 
@@ -295,13 +295,12 @@ LevelData Bedroom() {
           {Color::Hex(0xEDE3F6), pal::kViolet, pal::kWoodLight, false},
           {StaticTask(HOType::Bear, 7), StaticTask(HOType::Bear, 6)},
           [](Room& r) {
-            r.Decorate(Decor::Window, {0.2f, 1.9f});
-            r.Decorate(Decor::Rug, {0.2f, -3.9f});
-            r.Shelf({-4.6f, 1.2f}, 3.6f, {{-1, kM}, {1, kM}});
-            r.Cupboard({-4.6f, kit::ho::kFloorY}, 2, 1, {kM, kM});
-            r.Chest({4.6f, kit::ho::kFloorY}, 2.6f, {kM, kM});
-            r.Shelf({4.6f, 1.4f}, 3.2f, {{-0.8f, kM, Jump(CoverKind::Hat)}, {0.8f, kM}});
-            r.Floor({{-1, kM, Jump(CoverKind::Cushion)}, {1.4f, kM, Jump(CoverKind::Box)}});
+            r.Decorate(Decor::Window, {0, 1.6f});
+            r.Decorate(Decor::Rug, {0, -3.9f});
+            r.Shelf({-4.6f, 1}, 3.6f, {{-1, kM}, {1, kM}});
+            r.Cupboard(-4.6f, 2, 1, {kM, kM});
+            r.Surface({4.6f, r.Chest(4.6f, 2.6f, {kM, kM})}, {{0, kM, Jump(CoverKind::Hat)}});
+            r.Floor({{-1.2f, kM, Jump(CoverKind::Cushion)}, {1.2f, kM, Jump(CoverKind::Box)}});
           }};
 }
 
@@ -311,18 +310,16 @@ LevelData LivingRoom() {
           {pal::kCream, pal::kRed, pal::kWoodDark, false},
           {StaticTask(HOType::Key, 8), StaticTask(HOType::Key, 7)},
           [](Room& r) {
-            r.Decorate(Decor::Window, {0.5f, 1.9f});
-            r.Decorate(Decor::Picture, {-4.8f, 2.1f});
-            r.Decorate(Decor::Plant, {-7.6f, -2.4f});
-            r.Decorate(Decor::Rug, {0.5f, -3.9f});
-            r.Cupboard({-4.8f, kit::ho::kFloorY}, 2, 2, {kS, kS, kS, kS});
-            r.Table({0.5f, -1.4f}, 4.4f,
-                    {{-1.4f, kS, Jump(CoverKind::Hat)},
-                     {0, kS},
-                     {1.4f, kS, Fly(CoverKind::Basket, kOffRight)}});
-            r.Chest({4.8f, kit::ho::kFloorY}, 2.6f, {kS, kS, kS});
-            r.Shelf({4.8f, 1.5f}, 2.8f, {{-0.7f, kS}, {0.7f, kS}});
-            r.Floor({{0.5f, kS, Jump(CoverKind::Cushion)}});
+            r.Decorate(Decor::Plant, {-7.8f, -2.1f});
+            r.Decorate(Decor::Picture, {-4.6f, 2.2f});
+            r.Decorate(Decor::Window, {0.3f, 1.7f});
+            r.Decorate(Decor::Rug, {0.3f, -3.9f});
+            r.Cupboard(-4.6f, 2, 2, {kS, kS, kS, kS});
+            r.Table(
+                {0.3f, -1.3f}, 4.6f,
+                {{-1.2f, kS, Jump(CoverKind::Hat)}, {1.2f, kS, Fly(CoverKind::Basket, kOffRight)}});
+            r.Surface({4.6f, r.Chest(4.6f, 2.6f, {kS, kS, kS})}, {{0, kS}});
+            r.Floor({{0.3f, kS, Jump(CoverKind::Cushion)}});
           }};
 }
 

@@ -196,6 +196,18 @@ class HOGameSceneTest : public ::testing::Test {
   void Find(const HiddenItem& h) {
     HiddenObject& item = *h.item;
     const std::string name = item.gameObject().name();
+    // A cover that leaves still answers taps on its way: a child waits until
+    // it has passed what it wants to touch.
+    if (h.furniture) {
+      EXPECT_TRUE(w.StepUntil(
+          [&] {
+            const platform::Collider2D* hit =
+                platform::Physics2D::OverlapPoint(CentreOf(*h.furniture).xy());
+            return hit && &hit->gameObject() == h.furniture.get();
+          },
+          kUncoverSeconds))
+          << name << ": something passes in front of its " << ToString(h.hiding);
+    }
     switch (h.hiding) {
       case Hiding::None:
         break;
