@@ -280,7 +280,7 @@ LevelData Pantry() {
             r.Decorate(Decor::Plant, {-7.8f, -2.1f});
             r.Decorate(Decor::Window, {0, 1.6f});
             r.Shelf({-4.6f, 1}, 3.6f, {{-1, kS}, {1, kS}});
-            r.Cupboard(-4.6f, 2, 1, {kS, kS});
+            r.Surface({-4.6f, r.Cupboard(-4.6f, 2, 1, {kS, kS})}, {{0, kS}});
             r.Table(
                 {0, -1.2f}, 5.2f,
                 {{-1.3f, kS, Jump(CoverKind::Pot)}, {1.2f, kS, Fly(CoverKind::Towel, kOffRight)}});
@@ -297,8 +297,8 @@ LevelData Bedroom() {
           [](Room& r) {
             r.Decorate(Decor::Window, {0, 1.6f});
             r.Decorate(Decor::Rug, {0, -3.9f});
-            r.Shelf({-4.6f, 1}, 3.6f, {{-1, kM}, {1, kM}});
-            r.Cupboard(-4.6f, 2, 1, {kM, kM});
+            r.Shelf({-4.6f, 1.5f}, 3.6f, {{-1, kM}, {1, kM}});
+            r.Surface({-4.6f, r.Cupboard(-4.6f, 2, 1, {kM, kM})}, {{-1, kM}, {1, kM}});
             r.Surface({4.6f, r.Chest(4.6f, 2.6f, {kM, kM})}, {{0, kM, Jump(CoverKind::Hat)}});
             r.Floor({{-1.2f, kM, Jump(CoverKind::Cushion)}, {1.2f, kM, Jump(CoverKind::Box)}});
           }};
@@ -314,7 +314,7 @@ LevelData LivingRoom() {
             r.Decorate(Decor::Picture, {-4.6f, 2.2f});
             r.Decorate(Decor::Window, {0.3f, 1.7f});
             r.Decorate(Decor::Rug, {0.3f, -3.9f});
-            r.Cupboard(-4.6f, 2, 2, {kS, kS, kS, kS});
+            r.Surface({-4.6f, r.Cupboard(-4.6f, 2, 2, {kS, kS, kS, kS})}, {{1.4f, kS}});
             r.Table(
                 {0.3f, -1.3f}, 4.6f,
                 {{-1.2f, kS, Jump(CoverKind::Hat)}, {1.2f, kS, Fly(CoverKind::Basket, kOffRight)}});
