@@ -6,6 +6,7 @@
 
 #include "content/kit/family.h"
 #include "content/kit/pictures.h"
+#include "content/kit/scene_camera.h"
 #include "game/characters/brumo_character_model.h"
 #include "game/characters/brumo_speech.h"
 #include "game/characters/dadedu_character_model.h"
@@ -15,7 +16,6 @@
 #include "game/helpers/qdo_virtual.h"
 #include "platform/loop/time.h"
 #include "platform/object/game_object.h"
-#include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/tween_manager.h"
@@ -31,8 +31,6 @@ using Game::Helpers::QDOVirtual;
 namespace pal = kit::palette;
 namespace speech = Game::Speeches;
 
-constexpr float kCameraZ = -10;
-constexpr float kCameraSize = 5;
 constexpr float kFloorY = -3;
 constexpr Vec3 kBrumoAt{-5.5f, kFloorY, 0};
 constexpr Vec3 kDadeduAt{-1.5f, kFloorY, 0};
@@ -176,11 +174,7 @@ void Room(Scene& scene) {
 }  // namespace
 
 void BuildCharacters(Scene& scene) {
-  GameObject& camera = GameObject::Create("Main Camera", scene);
-  camera.transform().localPosition({0, 0, kCameraZ});
-  Camera& cam = camera.AddComponent<Camera>();
-  cam.orthographicSize(kCameraSize);
-  cam.backgroundColor(pal::kCream);
+  kit::MakeMainCamera(scene, pal::kCream);
   Room(scene);
 
   GameObject& butterfly = GameObject::Create("Butterfly", scene);

@@ -2,12 +2,12 @@
 
 #include "content/kit/ho_interface.h"
 #include "content/kit/pictures.h"
+#include "content/kit/scene_camera.h"
 #include "content/scenes/ho_game_levels.h"
 #include "game/hidden_objects/ho_manager.h"
 #include "game/hidden_objects/ho_manager_additional.h"
 #include "game/hidden_objects/period_controller.h"
 #include "platform/object/game_object.h"
-#include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/scene.h"
 
@@ -17,8 +17,6 @@ namespace {
 using namespace platform;
 namespace pal = kit::palette;
 
-constexpr float kCameraZ = -10;
-constexpr float kCameraSize = 5;
 // An idle child hears the hint after this long without a find.
 constexpr float kIdleHintPeriod = 15;
 
@@ -84,12 +82,7 @@ ParticleSystem& Confetti(Transform& parent) {
 }  // namespace
 
 void BuildHOGame(Scene& scene) {
-  GameObject& camera = GameObject::Create("Main Camera", scene);
-  camera.transform().localPosition({0, 0, kCameraZ});
-  Camera& cam = camera.AddComponent<Camera>();
-  cam.isMain(true);
-  cam.orthographicSize(kCameraSize);
-  cam.backgroundColor(pal::kCream);
+  kit::MakeMainCamera(scene, pal::kCream);
 
   GameObject& staticLevels = GameObject::Create("StaticLevels", scene);
   GameObject& scrollLevels = GameObject::Create("ScrollLevels", scene);

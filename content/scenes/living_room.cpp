@@ -7,12 +7,12 @@
 #include "content/kit/living_room_set.h"
 #include "content/kit/menu_ui.h"
 #include "content/kit/pictures.h"
+#include "content/kit/scene_camera.h"
 #include "game/characters/brumo_characters_manager.h"
 #include "game/minigames/framework/scene_background_music.h"
 #include "game/progress/living_room_camera_move.h"
 #include "game/progress/living_room_manager.h"
 #include "platform/object/game_object.h"
-#include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 
 namespace content {
@@ -22,8 +22,6 @@ using namespace platform;
 using namespace Game::Characters;
 namespace pal = kit::palette;
 
-constexpr float kCameraZ = -10;
-constexpr float kCameraSize = 5;
 constexpr float kFloorY = kit::kRoomFloorY;
 // The children start outside the door and run in.
 constexpr Vec3 kBrumoStart{-10.5f, kFloorY, 0};
@@ -60,12 +58,7 @@ std::vector<Ref<Transform>> Path(const std::string& name, Transform& parent,
 }  // namespace
 
 void BuildLivingRoom(Scene& scene) {
-  GameObject& camera = GameObject::Create("Main Camera", scene);
-  camera.transform().localPosition({0, 0, kCameraZ});
-  Camera& cam = camera.AddComponent<Camera>();
-  cam.isMain(true);
-  cam.orthographicSize(kCameraSize);
-  cam.backgroundColor(pal::kCream);
+  GameObject& camera = kit::MakeMainCamera(scene, pal::kCream).gameObject();
   auto& mover = camera.AddComponent<Game::LivingRoomCameraMove>();
   mover._moveDuration = kCameraMoveSeconds;
 

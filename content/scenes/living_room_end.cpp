@@ -3,11 +3,11 @@
 #include "content/kit/family.h"
 #include "content/kit/living_room_set.h"
 #include "content/kit/pictures.h"
+#include "content/kit/scene_camera.h"
 #include "game/characters/brumo_characters_manager.h"
 #include "game/minigames/framework/scene_background_music.h"
 #include "game/progress/living_room_end_manager.h"
 #include "platform/object/game_object.h"
-#include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene.h"
 
@@ -18,8 +18,6 @@ using namespace platform;
 using namespace Game::Characters;
 namespace pal = kit::palette;
 
-constexpr float kCameraZ = -10;
-constexpr float kCameraSize = 5;
 constexpr float kFloorY = kit::kRoomFloorY;
 constexpr Vec3 kMotherAt = kit::kArmchairAt;
 constexpr Vec3 kGrandmotherAt{2.9f, kFloorY, 0};
@@ -48,12 +46,7 @@ void Toy(Transform& parent) {
 }  // namespace
 
 void BuildLivingRoomEnd(Scene& scene) {
-  GameObject& camera = GameObject::Create("Main Camera", scene);
-  camera.transform().localPosition({0, 0, kCameraZ});
-  Camera& cam = camera.AddComponent<Camera>();
-  cam.isMain(true);
-  cam.orthographicSize(kCameraSize);
-  cam.backgroundColor(pal::kCream);
+  kit::MakeMainCamera(scene, pal::kCream);
 
   kit::LivingRoomSet set = kit::BuildLivingRoomSet(scene);
   Toy(*set.root);

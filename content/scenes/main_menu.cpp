@@ -7,12 +7,12 @@
 #include "content/kit/flags.h"
 #include "content/kit/menu_ui.h"
 #include "content/kit/pictures.h"
+#include "content/kit/scene_camera.h"
 #include "game/progress/main_menu_manger.h"
 #include "localization/lang_button.h"
 #include "localization/lang_toggle.h"
 #include "localization/languages.h"
 #include "platform/object/game_object.h"
-#include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene.h"
@@ -38,8 +38,6 @@ constexpr int kToddlerMode = 2;
 constexpr int kRelaxedMode = 5;
 
 // World (units).
-constexpr float kCameraZ = -10;
-constexpr float kCameraSize = 5;
 constexpr float kFloorY = -3;
 constexpr Vec3 kBrumoAt{-5.4f, kFloorY, 0};
 constexpr Vec3 kDadeduAt{5.2f, kFloorY, 0};
@@ -245,12 +243,7 @@ void Buttons(Transform& canvas, Game::MainMenuManger& manager) {
 }  // namespace
 
 void BuildMainMenu(Scene& scene) {
-  GameObject& camera = GameObject::Create("Main Camera", scene);
-  camera.transform().localPosition({0, 0, kCameraZ});
-  Camera& cam = camera.AddComponent<Camera>();
-  cam.isMain(true);
-  cam.orthographicSize(kCameraSize);
-  cam.backgroundColor(pal::kSky);
+  kit::MakeMainCamera(scene, pal::kSky);
 
   auto& manager = GameObject::Create("Menu Manager", scene).AddComponent<Game::MainMenuManger>();
   Landscape(scene);

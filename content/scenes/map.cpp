@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/kit/pictures.h"
+#include "content/kit/scene_camera.h"
 #include "game/go_to_scene_button.h"
 #include "game/helpers/qdo_virtual.h"
 #include "game/progress/custom_shadow.h"
@@ -19,7 +20,6 @@
 #include "game/scenes.h"
 #include "platform/object/delegate.h"
 #include "platform/object/game_object.h"
-#include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/picture.h"
 #include "platform/render/sprite_renderer.h"
@@ -39,10 +39,8 @@ namespace pal = kit::palette;
 
 // World (units). The canvas matches the screen height at 1080 units, so one
 // world unit is kUnit canvas units at every aspect, both centred on (0, 0).
-constexpr float kCameraZ = -10;
-constexpr float kCameraSize = 5;
 constexpr Vec2 kReference{1920, 1080};
-constexpr float kUnit = kReference.y / (2 * kCameraSize);
+constexpr float kUnit = kReference.y / (2 * kit::kCameraSize);
 
 // The house: four rooms on each of three floors, the attic above.
 constexpr float kRoomWidth = 3;
@@ -385,13 +383,8 @@ void BuildLevelButton(Transform& parent, int index, const HOLevelEntry& level) {
 
 }  // namespace
 
-void BuildMap(Scene&) {
-  GameObject& camera = GameObject::Create("Main Camera");
-  camera.transform().localPosition({0, 0, kCameraZ});
-  auto& cam = camera.AddComponent<Camera>();
-  cam.orthographicSize(kCameraSize);
-  cam.isMain(true);
-  cam.backgroundColor(pal::kSky);
+void BuildMap(Scene& scene) {
+  kit::MakeMainCamera(scene, pal::kSky);
 
   BuildHouse();
 

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "content/kit/pictures.h"
+#include "content/kit/scene_camera.h"
 #include "game/helpers/qdo_virtual.h"
 #include "game/progress/map_controller.h"
 #include "game/scene_loader.h"
 #include "platform/object/delegate.h"
 #include "platform/object/game_object.h"
-#include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/button.h"
@@ -23,8 +23,6 @@ namespace {
 using namespace platform;
 namespace pal = kit::palette;
 
-constexpr float kCameraZ = -10;
-constexpr float kCameraSize = 5;
 constexpr Vec2 kReference{1920, 1080};
 constexpr float kPlaySeconds = 3;  // nobody taps: the level ends by itself
 constexpr float kStarSize = 360;   // canvas units (3.3 world units)
@@ -58,13 +56,8 @@ class PlaceholderLevel : public Component {
 
 }  // namespace
 
-void BuildPlaceholderLevel(Scene&, Game::Scenes level) {
-  GameObject& camera = GameObject::Create("Main Camera");
-  camera.transform().localPosition({0, 0, kCameraZ});
-  auto& cam = camera.AddComponent<Camera>();
-  cam.orthographicSize(kCameraSize);
-  cam.isMain(true);
-  cam.backgroundColor(pal::kCream);
+void BuildPlaceholderLevel(Scene& scene, Game::Scenes level) {
+  kit::MakeMainCamera(scene, pal::kCream);
 
   GameObject& canvas = GameObject::Create("Canvas");
   RectTransform::Of(canvas);

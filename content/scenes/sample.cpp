@@ -4,9 +4,9 @@
 #include <string>
 
 #include "content/kit/pictures.h"
+#include "content/kit/scene_camera.h"
 #include "platform/loop/time.h"
 #include "platform/object/game_object.h"
-#include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene.h"
@@ -30,7 +30,6 @@ using namespace platform;
 namespace pal = kit::palette;
 
 // World (units): the picture shelf right of the UI column.
-constexpr float kCameraZ = -10;
 constexpr float kShelfLeft = -1.6f;
 constexpr float kShelfStep = 2.2f;
 constexpr float kTopRowY = 3.2f;
@@ -314,12 +313,8 @@ void BuildFills(Transform& canvas) {
 
 }  // namespace
 
-void BuildSample(Scene&) {
-  GameObject& camera = GameObject::Create("Main Camera");
-  Camera& cam = camera.AddComponent<Camera>();
-  cam.isMain(true);
-  cam.backgroundColor(pal::kSky);
-  camera.transform().localPosition({0, 0, kCameraZ});
+void BuildSample(Scene& scene) {
+  kit::MakeMainCamera(scene, pal::kSky);
 
   BuildShelf();
 
