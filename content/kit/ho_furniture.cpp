@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/kit/pen.h"
 #include "content/kit/pictures.h"
 #include "game/hidden_objects/by_jump_away.h"
 #include "game/hidden_objects/by_move_away.h"
@@ -42,6 +43,8 @@ constexpr int kMargin = 16;     // pixels kept around a piece for its shadow
 constexpr float kLine = 6;      // outline in pixels
 constexpr float kLineBold = 8;  // what can be tapped reads a little bolder
 constexpr float kShadowSoft = 10;
+constexpr float kPartShine = 0.22f;
+constexpr float kShineAlpha = 0.4f;
 constexpr float kTouchTarget = 1.2f;
 constexpr float kPi = platform::kPi;
 
@@ -115,71 +118,10 @@ Color Lighter(Color c, float t) {
   return Color::Lerp(c, Color(1, 1, 1, c.a), t);
 }
 
-// Paints in world units on a picture: (0, 0) is the content's bottom left,
-// `ppu` pixels per unit. Parts are filled lighter at their top and outlined
-// in the house's dark brown.
-class Pen {
- public:
-  Pen(Picture& p, float ppu, Vec2 origin) : p_(p), ppu_(ppu), o_(origin) {}
-
-  Vec2 At(float x, float y) const { return {o_.x + x * ppu_, o_.y + y * ppu_}; }
-  float Len(float v) const { return v * ppu_; }
-
-  Shape Box(float x, float y, float w, float h, float r) const {
-    const Vec2 a = At(x, y);
-    return Shape::RoundedRect({a.x, a.y, Len(w), Len(h)}, Len(r));
-  }
-  Shape Centered(float cx, float cy, float w, float h, float r) const {
-    return Box(cx - w / 2, cy - h / 2, w, h, r);
-  }
-  Shape Ellipse(float cx, float cy, float rx, float ry) const {
-    return Shape::Ellipse(At(cx, cy), {Len(rx), Len(ry)});
-  }
-  Shape Circle(float cx, float cy, float r) const { return Shape::Circle(At(cx, cy), Len(r)); }
-  Shape Poly(const std::vector<Vec2>& units) const {
-    std::vector<Vec2> pts;
-    pts.reserve(units.size());
-    for (Vec2 u : units) pts.push_back(At(u.x, u.y));
-    return Shape::Polygon(std::move(pts));
-  }
-  // An ellipse turned by `degrees` counter-clockwise (leaves).
-  Shape Tilted(float cx, float cy, float rx, float ry, float degrees) const {
-    constexpr int kSteps = 24;
-    const float t = degrees * kPi / 180;
-    std::vector<Vec2> pts;
-    for (int i = 0; i < kSteps; ++i) {
-      const float a = 2 * kPi * static_cast<float>(i) / kSteps;
-      const float ex = rx * std::cos(a), ey = ry * std::sin(a);
-      pts.push_back(
-          {cx + ex * std::cos(t) - ey * std::sin(t), cy + ex * std::sin(t) + ey * std::cos(t)});
-    }
-    return Poly(pts);
-  }
-  // A straight stroke of half-width `r` with square ends.
-  Shape Bar(Vec2 a, Vec2 b, float r) const {
-    const Vec2 d = b - a;
-    const float len = std::sqrt(d.x * d.x + d.y * d.y);
-    const Vec2 n = len > 0 ? Vec2{-d.y / len * r, d.x / len * r} : Vec2{};
-    return Poly({a + n, b + n, b - n, a - n});
-  }
-
-  void Part(const Shape& s, Color c, float shine = 0.22f, float line = kLine) {
-    const Rect b = s.bounds();
-    p_.Fill(s, Paint::Linear({0, b.y}, {0, b.yMax()}, c, Lighter(c, shine)));
-    if (line > 0) p_.Outline(s, line, pal::kOutline);
-  }
-  void Flat(const Shape& s, const Paint& paint) { p_.Fill(s, paint); }
-  void Line(const Shape& s, float line = kLine) { p_.Outline(s, line, pal::kOutline); }
-  void Shadow(const Shape& s) { p_.Shadow(s, {0, -kShadowSoft * 0.6f}, kShadowSoft, kShadow); }
-  void Shine(float cx, float cy, float rx, float ry, float alpha = 0.4f) {
-    p_.Fill(Ellipse(cx, cy, rx, ry), Color::White().WithAlpha(alpha));
-  }
-
- private:
-  Picture& p_;
-  float ppu_;
-  Vec2 o_;
-};
+// The house's soft drop shadow under a piece.
+void Shade(Pen& d, const Shape& s) {
+  d.Shadow(s, {0, -kShadowSoft * 0.6f}, kShadowSoft, kShadow);
+}
 
 std::string Hex(Color c) {
   char buf[16];
@@ -207,7 +149,7 @@ SpritePtr Painted(const std::string& name, float w, float h, Vec2 pivot,
   const int ph = std::max(1, static_cast<int>(std::lround(h * ppu))) + 2 * margin;
   Picture p(pw, ph);
   const Vec2 origin{static_cast<float>(margin), static_cast<float>(margin)};
-  Pen pen(p, ppu, origin);
+  Pen pen(p, origin, ppu, kLine, kPartShine);
   paint(pen);
   const Vec2 normalized{(origin.x + pivot.x * ppu) / static_cast<float>(pw),
                         (origin.y + pivot.y * ppu) / static_cast<float>(ph)};
@@ -333,7 +275,7 @@ SpritePtr BracePicture() {
 SpritePtr WindowPicture() {
   return Painted("Window", 2.3f, 2.5f, {1.15f, 1.25f}, [](Pen& d) {
     const Shape frame = d.Box(0, 0.12f, 2.3f, 2.38f, 0.28f);
-    d.Shadow(frame);
+    Shade(d, frame);
     d.Part(frame, pal::kWoodLight, 0.25f);
     const Shape glass = d.Box(0.2f, 0.42f, 1.9f, 1.88f, 0.16f);
     d.Flat(glass,
@@ -353,7 +295,7 @@ SpritePtr WindowPicture() {
 SpritePtr FramedPicture() {
   return Painted("Picture", 1.7f, 1.4f, {0.85f, 0.7f}, [](Pen& d) {
     const Shape frame = d.Box(0, 0, 1.7f, 1.4f, 0.16f);
-    d.Shadow(frame);
+    Shade(d, frame);
     d.Part(frame, pal::kWoodDark, 0.3f);
     const Shape canvas = d.Box(0.18f, 0.18f, 1.34f, 1.04f, 0.08f);
     d.Flat(canvas, Paint::Linear(d.At(0, 0.18f), d.At(0, 1.22f), pal::kCream, pal::kSky));
@@ -374,7 +316,7 @@ SpritePtr FramedPicture() {
 SpritePtr ClockPicture() {
   return Painted("Clock", 1.4f, 1.4f, {0.7f, 0.7f}, [](Pen& d) {
     const Shape rim = d.Circle(0.7f, 0.7f, 0.7f);
-    d.Shadow(rim);
+    Shade(d, rim);
     d.Part(rim, pal::kRed, 0.3f);
     const Shape face = d.Circle(0.7f, 0.7f, 0.54f);
     d.Part(face, pal::kCream, 0.3f, 4);
@@ -402,7 +344,7 @@ SpritePtr LampShade() {
     d.Flat(d.Ellipse(0.8f, 0.2f, 0.6f, 0.26f), pal::kYellow.WithAlpha(0.35f));
     d.Part(d.Circle(0.8f, 0.28f, 0.2f), Lighter(pal::kYellow, 0.3f), 0.3f, 4);
     const Shape shade = d.Poly({{0.05f, 0.34f}, {1.55f, 0.34f}, {1.2f, 1.05f}, {0.4f, 1.05f}});
-    d.Shadow(shade);
+    Shade(d, shade);
     d.Part(shade, pal::kTeal, 0.3f);
     d.Part(d.Box(0.0f, 0.26f, 1.6f, 0.16f, 0.08f), Darker(pal::kTeal, 0.15f), 0.2f, 5);
     d.Part(d.Box(0.7f, 1.0f, 0.2f, 0.18f, 0.05f), pal::kWoodDark, 0.2f, 4);
@@ -425,7 +367,7 @@ SpritePtr RugPicture() {
 SpritePtr PlantPicture() {
   return Painted("Plant", 1.5f, 2.4f, {0.75f, 1.2f}, [](Pen& d) {
     const Shape pot = d.Poly({{0.3f, 0.85f}, {1.2f, 0.85f}, {1.05f, 0.0f}, {0.45f, 0.0f}});
-    d.Shadow(pot);
+    Shade(d, pot);
     const float leaves[][4] = {{0.4f, 1.5f, 0.45f, 35},   {1.1f, 1.55f, 0.45f, -35},
                                {0.55f, 1.95f, 0.42f, 60}, {0.95f, 2.0f, 0.42f, -60},
                                {0.75f, 2.15f, 0.36f, 90}, {0.75f, 1.35f, 0.4f, 90}};
@@ -448,7 +390,7 @@ SpritePtr ShelfPicture(float width) {
       "Shelf_" + Num(width), width, kShelfBoard + kBracket, {width / 2, kShelfBoard + kBracket},
       [width](Pen& d) {
         const Shape board = d.Box(0, kBracket, width, kShelfBoard, 0.08f);
-        d.Shadow(board);
+        Shade(d, board);
         for (float x : {width * 0.18f, width * 0.82f}) {
           const Shape bracket = d.Poly(
               {{x - 0.08f, kBracket + 0.02f}, {x + 0.08f, kBracket + 0.02f}, {x + 0.08f, 0.0f}});
@@ -470,14 +412,14 @@ SpritePtr TablePicture(float width, float height) {
                    const float top = height - kTableTop;
                    for (float x : {0.18f, width - 0.18f - kLeg}) {
                      const Shape leg = d.Box(x, 0, kLeg, top, 0.06f);
-                     d.Shadow(leg);
+                     Shade(d, leg);
                      d.Part(leg, pal::kWoodDark, 0.2f);
                    }
                    const Shape apron =
                        d.Box(0.1f, top - kApron, width - 0.2f, kApron + 0.05f, 0.05f);
                    d.Part(apron, Darker(pal::kWoodLight, 0.12f), 0.15f, 5);
                    const Shape board = d.Box(0, top, width, kTableTop, 0.1f);
-                   d.Shadow(board);
+                   Shade(d, board);
                    d.Part(board, pal::kWoodLight, 0.3f);
                  });
 }
@@ -515,12 +457,12 @@ SpritePtr CupboardPicture(int columns, int rows) {
                    const float x0 = kCrownOverhang;
                    for (float x : {x0 + 0.16f, x0 + bodyW - 0.46f}) {
                      const Shape foot = d.Box(x, 0, 0.3f, kCupboardFeet + 0.1f, 0.08f);
-                     d.Shadow(foot);
+                     Shade(d, foot);
                      d.Part(foot, Darker(pal::kWoodDark, 0.1f), 0.2f);
                    }
                    const Shape body = d.Box(x0, kCupboardFeet, bodyW,
                                             h - kCupboardFeet - kCupboardCrown + 0.04f, 0.12f);
-                   d.Shadow(body);
+                   Shade(d, body);
                    d.Part(body, pal::kWoodDark, 0.2f);
                    for (int r = 0; r < rows; ++r)
                      for (int c = 0; c < columns; ++c) {
@@ -536,7 +478,7 @@ SpritePtr CupboardPicture(int columns, int rows) {
 SpritePtr DoorPicture() {
   return Painted("Door", kDoor, kDoor, {0, kDoor / 2}, [](Pen& d) {
     const Shape leaf = d.Box(0, 0, kDoor, kDoor, 0.14f);
-    d.Shadow(leaf);
+    Shade(d, leaf);
     d.Part(leaf, Lighter(pal::kWoodLight, 0.08f), 0.3f, kLineBold);
     const Shape panel = d.Box(0.28f, 0.28f, kDoor - 0.56f, kDoor - 0.56f, 0.12f);
     d.Flat(panel, Darker(pal::kWoodLight, 0.06f));
@@ -563,7 +505,7 @@ float DrawerCentreY(int index) {
 // A drawer's front with its knobs, centred on (cx, cy).
 void DrawerFront(Pen& d, float cx, float cy, float width, bool shadow) {
   const Shape front = d.Centered(cx, cy, width, kFront, 0.12f);
-  if (shadow) d.Shadow(front);
+  if (shadow) Shade(d, front);
   d.Part(front, Lighter(pal::kWoodLight, 0.08f), 0.25f, kLineBold);
   const Shape panel = d.Centered(cx, cy, width - 0.36f, kFront - 0.36f, 0.1f);
   d.Flat(panel, Darker(pal::kWoodLight, 0.05f));
@@ -583,11 +525,11 @@ SpritePtr ChestPicture(int count, float width) {
         const float x0 = kChestTopOverhang;
         for (float x : {x0 + 0.12f, x0 + width - 0.42f}) {
           const Shape foot = d.Box(x, 0, 0.3f, kChestFeet + 0.1f, 0.1f);
-          d.Shadow(foot);
+          Shade(d, foot);
           d.Part(foot, Darker(pal::kWoodDark, 0.1f), 0.2f);
         }
         const Shape body = d.Box(x0, kChestFeet, width, h - kChestFeet - kChestTop + 0.04f, 0.1f);
-        d.Shadow(body);
+        Shade(d, body);
         d.Part(body, pal::kWoodDark, 0.2f);
         const float frontW = width - 2 * kChestSide;
         for (int i = 0; i < count; ++i) {
@@ -668,7 +610,7 @@ void PaintCushion(Pen& d) {
                              {0.05f, 1.75f},
                              {0.18f, 0.9f}});
   const Shape puff = d.Box(0.12f, 0.12f, 1.76f, 1.56f, 0.45f);
-  d.Shadow(puff);
+  Shade(d, puff);
   d.Part(body, c, 0.3f, kLineBold);
   d.Part(puff, c, 0.35f, kLineBold);
   // Stitching and the button.
@@ -684,7 +626,7 @@ void PaintCushion(Pen& d) {
 void PaintBox(Pen& d) {
   const Color c = kCardboard;
   const Shape box = d.Box(0.1f, 0.0f, 1.9f, 1.8f, 0.1f);
-  d.Shadow(box);
+  Shade(d, box);
   d.Part(box, c, 0.25f, kLineBold);
   // Upside down: the open edge at the bottom, its bottom's tape on top and
   // running down the front.
@@ -709,7 +651,7 @@ void PaintPot(Pen& d) {
   }
   const Shape body = d.Poly({{0.35f, 0.18f}, {2.05f, 0.18f}, {1.95f, 1.55f}, {0.45f, 1.55f}});
   const Shape bodyRound = d.Box(0.3f, 0.18f, 1.8f, 1.5f, 0.25f);
-  d.Shadow(bodyRound);
+  Shade(d, bodyRound);
   d.Part(body, c, 0.3f, kLineBold);
   d.Part(bodyRound, c, 0.3f, kLineBold);
   const Shape base = d.Box(0.5f, 1.5f, 1.4f, 0.28f, 0.12f);
@@ -725,7 +667,7 @@ void PaintBasket(Pen& d) {
   const Color c = kStraw;
   // Upside down: wide at the bottom, its base on top.
   const Shape body = d.Poly({{0.05f, 0.2f}, {2.05f, 0.2f}, {1.75f, 1.72f}, {0.35f, 1.72f}});
-  d.Shadow(body);
+  Shade(d, body);
   d.Part(body, c, 0.2f, kLineBold);
   // The weave: rows of short staggered bars.
   for (int row = 0; row < 5; ++row) {
@@ -750,7 +692,7 @@ void PaintTowel(Pen& d) {
   }
   edge.push_back({0.02f, 0.1f});
   const Shape towel = d.Poly(edge);
-  d.Shadow(towel);
+  Shade(d, towel);
   d.Part(towel, c, 0.3f, kLineBold);
   for (float y : {0.3f, 0.5f})
     d.Flat(d.Box(0.05f, y, 2.0f, 0.1f, 0.0f), pal::kCream.WithAlpha(0.9f));
@@ -763,7 +705,7 @@ void PaintTowel(Pen& d) {
 void PaintHat(Pen& d) {
   const Color c = pal::kViolet;
   const Shape crown = d.Box(0.4f, 0.15f, 1.6f, 1.62f, 0.5f);
-  d.Shadow(crown);
+  Shade(d, crown);
   d.Part(crown, c, 0.3f, kLineBold);
   d.Part(d.Box(0.4f, 0.35f, 1.6f, 0.3f, 0.0f), pal::kYellow, 0.2f, 5);
   // A flower on the band.
@@ -788,7 +730,7 @@ void PaintLeaves(Pen& d) {
                              {0.9f, 1.7f},
                              {0.45f, 1.3f},
                              {0.15f, 0.65f}});
-  d.Shadow(heap);
+  Shade(d, heap);
   d.Part(heap, Darker(kOrange, 0.15f), 0.2f, kLineBold);
   // Leaves all over the heap, rows narrowing to the top.
   int k = 0;

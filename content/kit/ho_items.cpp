@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/kit/pen.h"
 #include "content/kit/pictures.h"
 #include "game/hidden_objects/hidden_object.h"
 #include "platform/object/game_object.h"
@@ -58,114 +59,8 @@ constexpr Color kPlate = Color::Hex(0xFFFBF2);
 constexpr Color kOrange = Color::Hex(0xF7913C);
 
 constexpr float kPi = platform::kPi;
-
-// Paints in a unit square (y up) mapped onto the canvas' inner area: every
-// part is filled lighter at its top and gets the dark outline, details are
-// flat.
-class Pen {
- public:
-  Pen(Picture& p, float origin, float side, float line)
-      : p_(p), o_(origin), s_(side), line_(line) {}
-
-  Vec2 At(float x, float y) const { return {o_ + x * s_, o_ + y * s_}; }
-  float Len(float v) const { return v * s_; }
-
-  void Part(const Shape& shape, Color c, float shine = 0.3f) {
-    const Rect b = shape.bounds();
-    Part(shape, Paint::Linear({0, b.y}, {0, b.yMax()}, c, Color::Lerp(c, Color::White(), shine)));
-  }
-  void Part(const Shape& shape, const Paint& paint) {
-    p_.Fill(shape, paint);
-    p_.Outline(shape, line_, palette::kOutline);
-  }
-  void Flat(const Shape& shape, Color c) { p_.Fill(shape, c); }
-  void Line(const Shape& shape) { p_.Outline(shape, line_, palette::kOutline); }
-  // A soft highlight, so round things read as round.
-  void Shine(float x, float y, float rx, float ry) {
-    p_.Fill(Ellipse(x, y, rx, ry), Color::White().WithAlpha(0.55f));
-  }
-
-  Shape Circle(float x, float y, float r) const { return Shape::Circle(At(x, y), Len(r)); }
-  Shape Ellipse(float x, float y, float rx, float ry) const {
-    return Shape::Ellipse(At(x, y), {Len(rx), Len(ry)});
-  }
-  Shape Box(float x, float y, float w, float h, float r) const {
-    return Shape::RoundedRect({At(x, y).x, At(x, y).y, Len(w), Len(h)}, Len(r));
-  }
-  Shape Poly(std::initializer_list<Vec2> unit) const { return Polygon(std::vector<Vec2>(unit)); }
-  Shape Polygon(const std::vector<Vec2>& unit) const {
-    std::vector<Vec2> pts;
-    for (Vec2 u : unit) pts.push_back(At(u.x, u.y));
-    return Shape::Polygon(std::move(pts));
-  }
-  Shape Star(float x, float y, int points, float outer, float inner) const {
-    return Shape::Star(At(x, y), points, Len(outer), Len(inner));
-  }
-  // An ellipse turned by `degrees` counter-clockwise.
-  Shape Tilted(float x, float y, float rx, float ry, float degrees) const {
-    constexpr int kSteps = 32;
-    const float t = degrees * kPi / 180;
-    std::vector<Vec2> pts;
-    for (int i = 0; i < kSteps; ++i) {
-      const float a = 2 * kPi * static_cast<float>(i) / kSteps;
-      const float ex = rx * std::cos(a), ey = ry * std::sin(a);
-      pts.push_back(
-          At(x + ex * std::cos(t) - ey * std::sin(t), y + ex * std::sin(t) + ey * std::cos(t)));
-    }
-    return Shape::Polygon(std::move(pts));
-  }
-  // A stroke of radius `r` from a to b with round ends.
-  Shape Capsule(float ax, float ay, float bx, float by, float r) const {
-    constexpr int kSteps = 12;
-    const float base = std::atan2(by - ay, bx - ax);
-    std::vector<Vec2> pts;
-    for (int i = 0; i <= kSteps; ++i) {
-      const float a = base - kPi / 2 + kPi * static_cast<float>(i) / kSteps;
-      pts.push_back(At(bx + r * std::cos(a), by + r * std::sin(a)));
-    }
-    for (int i = 0; i <= kSteps; ++i) {
-      const float a = base + kPi / 2 + kPi * static_cast<float>(i) / kSteps;
-      pts.push_back(At(ax + r * std::cos(a), ay + r * std::sin(a)));
-    }
-    return Shape::Polygon(std::move(pts));
-  }
-  // The band between two radii over an arc.
-  Shape Arc(float x, float y, float outer, float inner, float from, float to) const {
-    constexpr int kSteps = 24;
-    std::vector<Vec2> pts;
-    for (int i = 0; i <= kSteps; ++i) {
-      const float a = from + (to - from) * static_cast<float>(i) / kSteps;
-      pts.push_back(At(x + outer * std::cos(a), y + outer * std::sin(a)));
-    }
-    for (int i = kSteps; i >= 0; --i) {
-      const float a = from + (to - from) * static_cast<float>(i) / kSteps;
-      pts.push_back(At(x + inner * std::cos(a), y + inner * std::sin(a)));
-    }
-    return Shape::Polygon(std::move(pts));
-  }
-  // The part of an ellipse between two heights (a ball's band, a nose cone).
-  Shape Slice(float x, float y, float rx, float ry, float y0, float y1) const {
-    constexpr int kSteps = 16;
-    auto half = [&](float yy) {
-      const float v = (yy - y) / ry;
-      return rx * std::sqrt(std::max(0.0f, 1 - v * v));
-    };
-    std::vector<Vec2> pts;
-    for (int i = 0; i <= kSteps; ++i) {
-      const float yy = y0 + (y1 - y0) * static_cast<float>(i) / kSteps;
-      pts.push_back(At(x + half(yy), yy));
-    }
-    for (int i = kSteps; i >= 0; --i) {
-      const float yy = y0 + (y1 - y0) * static_cast<float>(i) / kSteps;
-      pts.push_back(At(x - half(yy), yy));
-    }
-    return Shape::Polygon(std::move(pts));
-  }
-
- private:
-  Picture& p_;
-  float o_, s_, line_;
-};
+constexpr float kPartShine = 0.3f;
+constexpr float kShineAlpha = 0.55f;
 
 void Eye(Pen& d, float x, float y, float r) {
   d.Flat(d.Circle(x, y, r), palette::kOutline);
@@ -178,7 +73,7 @@ void DrawKey(Pen& d) {
   d.Part(d.Box(0.36f, 0.4f, 0.6f, 0.2f, 0.08f), palette::kYellow);
   d.Part(d.Circle(0.25f, 0.5f, 0.24f), palette::kYellow);
   d.Part(d.Circle(0.25f, 0.5f, 0.09f), palette::kCream, 0);
-  d.Shine(0.18f, 0.62f, 0.06f, 0.035f);
+  d.Shine(0.18f, 0.62f, 0.06f, 0.035f, kShineAlpha);
 }
 
 void DrawLemon(Pen& d) {
@@ -186,14 +81,14 @@ void DrawLemon(Pen& d) {
   d.Part(d.Ellipse(0.1f, 0.46f, 0.07f, 0.06f), palette::kYellow);
   d.Part(d.Ellipse(0.9f, 0.46f, 0.07f, 0.06f), palette::kYellow);
   d.Part(d.Ellipse(0.5f, 0.46f, 0.38f, 0.28f), palette::kYellow);
-  d.Shine(0.38f, 0.58f, 0.12f, 0.05f);
+  d.Shine(0.38f, 0.58f, 0.12f, 0.05f, kShineAlpha);
 }
 
 void DrawApple(Pen& d) {
   d.Part(d.Capsule(0.5f, 0.7f, 0.55f, 0.92f, 0.035f), palette::kWoodDark);
   d.Part(d.Tilted(0.68f, 0.84f, 0.14f, 0.06f, 25), palette::kGrass);
   d.Part(d.Ellipse(0.5f, 0.43f, 0.38f, 0.35f), palette::kRed);
-  d.Shine(0.36f, 0.56f, 0.08f, 0.06f);
+  d.Shine(0.36f, 0.56f, 0.08f, 0.06f, kShineAlpha);
 }
 
 void DrawPlane(Pen& d) {
@@ -225,9 +120,9 @@ void DrawBanana(Pen& d) {
   const Vec2 stem = (outer.back() + inner.back()) * 0.5f;
   const Vec2 tip = (outer.front() + inner.front()) * 0.5f;
   d.Part(d.Capsule(stem.x, stem.y, stem.x + 0.01f, stem.y + 0.11f, 0.04f), palette::kWoodDark);
-  d.Part(d.Polygon(band), palette::kYellow);
+  d.Part(d.Poly(band), palette::kYellow);
   d.Flat(d.Circle(tip.x, tip.y, 0.03f), palette::kWoodDark);
-  d.Shine(0.42f, 0.4f, 0.12f, 0.025f);
+  d.Shine(0.42f, 0.4f, 0.12f, 0.025f, kShineAlpha);
 }
 
 void DrawDrum(Pen& d) {
@@ -288,14 +183,14 @@ void DrawCrown(Pen& d) {
   d.Part(d.Circle(0.3f, 0.26f, 0.045f), palette::kRed);
   d.Part(d.Circle(0.5f, 0.26f, 0.05f), palette::kTeal);
   d.Part(d.Circle(0.7f, 0.26f, 0.045f), palette::kRed);
-  d.Shine(0.3f, 0.48f, 0.04f, 0.08f);
+  d.Shine(0.3f, 0.48f, 0.04f, 0.08f, kShineAlpha);
 }
 
 void DrawTomato(Pen& d) {
   d.Part(d.Ellipse(0.5f, 0.44f, 0.4f, 0.34f), palette::kRed);
   d.Part(d.Star(0.5f, 0.76f, 5, 0.17f, 0.06f), palette::kGrass);
   d.Part(d.Capsule(0.5f, 0.78f, 0.54f, 0.9f, 0.025f), palette::kGrass);
-  d.Shine(0.34f, 0.54f, 0.08f, 0.05f);
+  d.Shine(0.34f, 0.54f, 0.08f, 0.05f, kShineAlpha);
 }
 
 void DrawDino(Pen& d) {
@@ -318,7 +213,7 @@ void DrawKettle(Pen& d) {
   d.Part(d.Box(0.14f, 0.1f, 0.66f, 0.52f, 0.2f), palette::kTeal);
   d.Part(d.Ellipse(0.47f, 0.62f, 0.2f, 0.06f), palette::kTeal);
   d.Part(d.Circle(0.47f, 0.7f, 0.05f), palette::kRed);
-  d.Shine(0.28f, 0.42f, 0.04f, 0.1f);
+  d.Shine(0.28f, 0.42f, 0.04f, 0.1f, kShineAlpha);
 }
 
 void DrawRocket(Pen& d) {
@@ -363,7 +258,7 @@ void DrawCucumber(Pen& d) {
   for (Vec2 p : {Vec2{0.28f, 0.42f}, Vec2{0.44f, 0.46f}, Vec2{0.58f, 0.58f}, Vec2{0.72f, 0.62f},
                  Vec2{0.36f, 0.3f}, Vec2{0.62f, 0.44f}})
     d.Flat(d.Circle(p.x, p.y, 0.025f), dot);
-  d.Shine(0.45f, 0.56f, 0.14f, 0.025f);
+  d.Shine(0.45f, 0.56f, 0.14f, 0.025f, kShineAlpha);
 }
 
 void DrawPineapple(Pen& d) {
@@ -387,7 +282,7 @@ void DrawMango(Pen& d) {
   d.Part(d.Tilted(0.46f, 0.84f, 0.14f, 0.06f, 15), palette::kGrass);
   const Shape body = d.Tilted(0.5f, 0.45f, 0.38f, 0.28f, -35);
   d.Part(body, Paint::Linear(d.At(0.2f, 0.8f), d.At(0.8f, 0.1f), palette::kRed, palette::kYellow));
-  d.Shine(0.34f, 0.62f, 0.08f, 0.04f);
+  d.Shine(0.34f, 0.62f, 0.08f, 0.04f, kShineAlpha);
 }
 
 void DrawBall(Pen& d) {
@@ -396,7 +291,7 @@ void DrawBall(Pen& d) {
   d.Part(d.Slice(0.5f, 0.5f, 0.4f, 0.4f, 0.39f, 0.61f), palette::kYellow, 0);
   d.Part(d.Star(0.5f, 0.5f, 5, 0.08f, 0.04f), palette::kTeal, 0);
   d.Line(ball);
-  d.Shine(0.36f, 0.72f, 0.08f, 0.05f);
+  d.Shine(0.36f, 0.72f, 0.08f, 0.05f, kShineAlpha);
 }
 
 void DrawToy(Pen& d) {
@@ -407,7 +302,7 @@ void DrawToy(Pen& d) {
   d.Part(d.Box(0.28f, 0.47f, 0.44f, 0.16f, 0.08f), palette::kTeal);
   d.Part(d.Box(0.34f, 0.62f, 0.32f, 0.14f, 0.07f), palette::kViolet);
   d.Part(d.Circle(0.5f, 0.84f, 0.1f), palette::kRed);
-  d.Shine(0.45f, 0.88f, 0.035f, 0.022f);
+  d.Shine(0.45f, 0.88f, 0.035f, 0.022f, kShineAlpha);
 }
 
 void DrawSpaghetti(Pen& d) {
@@ -420,7 +315,7 @@ void DrawSpaghetti(Pen& d) {
   d.Flat(d.Arc(0.5f, 0.38f, 0.14f, 0.12f, kPi * 1.1f, kPi * 1.9f), strand);
   d.Part(d.Ellipse(0.5f, 0.58f, 0.17f, 0.08f), palette::kRed);
   d.Part(d.Circle(0.5f, 0.63f, 0.075f), palette::kWoodDark);
-  d.Shine(0.47f, 0.66f, 0.025f, 0.018f);
+  d.Shine(0.47f, 0.66f, 0.025f, 0.018f, kShineAlpha);
 }
 
 using Painter = void (*)(Pen&);
@@ -529,7 +424,8 @@ ItemSprites PaintItem(Painter draw, HOSize size, const std::string& name) {
   const int n = HOItemPixels(size);
   const float side = static_cast<float>(n);
   Picture picture(n, n);
-  Pen pen(picture, side * kMargin, side * (1 - 2 * kMargin), side * kLineShare);
+  Pen pen(picture, {side * kMargin, side * kMargin}, side * (1 - 2 * kMargin), side * kLineShare,
+          kPartShine);
   draw(pen);
 
   std::vector<float> alpha(static_cast<size_t>(n * n));
