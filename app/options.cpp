@@ -93,8 +93,8 @@ std::string Usage() {
          "  --safe-area L,T,R,B    simulate a notch: insets in pixels from each edge\n"
          "  --screenshot FILE      write a PNG of the last frame of the run (with --seconds\n"
          "                         or --frames; also headless, without any display)\n"
-         "  --ho-level KIND:N      the hidden-object level the scene HOGame plays,\n"
-         "                         scroll:1..3 or static:1..3 (with --scene HOGame)\n";
+         "  --ho-level KIND:N      the hidden-object level --scene HOGame plays:\n"
+         "                         scroll:1..3 or static:1..3 (default scroll:1)\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {

@@ -151,10 +151,11 @@ int Run(const Options& options) {
       std::fprintf(stderr, "brumo: unknown log channel '%s'\n", name.c_str());
     }
   }
-  if (options.ho_level) {
-    Game::HOManager::takeFromScroll = options.ho_level->scroll;
-    Game::HOManager::levelId = options.ho_level->id;
-  }
+  // The map's panel chooses the hidden-object level; started directly, the
+  // scene plays the one asked for, else the first scrolling wall.
+  const Options::HOLevel hoLevel = options.ho_level.value_or(Options::HOLevel{true, 1});
+  Game::HOManager::takeFromScroll = hoLevel.scroll;
+  Game::HOManager::levelId = hoLevel.id;
   content::RegisterStartup();
   boot.StartFirstScene(first);
 
