@@ -138,7 +138,9 @@ struct LevelData {
 LevelTask ScrollTask(std::vector<Game::HObjectTask> kinds) {
   return {false, std::move(kinds), kScrollTimes, {}};
 }
-// Three stars for all of them, two from a little over half.
+// Three stars for all of them, two from a little over half. A room holds
+// about twice as many places as things, a few in plain sight, so that a
+// quick child can find them all within the 20 s.
 LevelTask StaticTask(HOType type, int count) {
   return {true, {{type, count}}, {}, {1, (count + 1) / 2 + 1, count}};
 }
@@ -275,7 +277,7 @@ LevelData Pantry() {
   return {1,
           ScrollMode::Static,
           {pal::kCream, pal::kWoodLight, pal::kWoodDark, false},
-          {StaticTask(HOType::Lemon, 8), StaticTask(HOType::Lemon, 7)},
+          {StaticTask(HOType::Lemon, 7), StaticTask(HOType::Lemon, 6)},
           [](Room& r) {
             r.Decorate(Decor::Plant, {-7.8f, -2.1f});
             r.Decorate(Decor::Window, {0, 1.6f});
@@ -293,7 +295,7 @@ LevelData Bedroom() {
   return {2,
           ScrollMode::Static,
           {Color::Hex(0xEDE3F6), pal::kViolet, pal::kWoodLight, false},
-          {StaticTask(HOType::Bear, 7), StaticTask(HOType::Bear, 6)},
+          {StaticTask(HOType::Bear, 6), StaticTask(HOType::Bear, 5)},
           [](Room& r) {
             r.Decorate(Decor::Window, {0, 1.6f});
             r.Decorate(Decor::Rug, {0, -3.9f});
@@ -308,7 +310,7 @@ LevelData LivingRoom() {
   return {3,
           ScrollMode::Static,
           {pal::kCream, pal::kRed, pal::kWoodDark, false},
-          {StaticTask(HOType::Key, 8), StaticTask(HOType::Key, 7)},
+          {StaticTask(HOType::Key, 7), StaticTask(HOType::Key, 6)},
           [](Room& r) {
             r.Decorate(Decor::Plant, {-7.8f, -2.1f});
             r.Decorate(Decor::Picture, {-4.6f, 2.2f});
@@ -319,7 +321,7 @@ LevelData LivingRoom() {
                 {0.3f, -1.3f}, 4.6f,
                 {{-1.2f, kS, Jump(CoverKind::Hat)}, {1.2f, kS, Fly(CoverKind::Basket, kOffRight)}});
             r.Surface({4.6f, r.Chest(4.6f, 2.6f, {kS, kS, kS})}, {{0, kS}});
-            r.Floor({{0.3f, kS, Jump(CoverKind::Cushion)}});
+            r.Floor({{-1.9f, kS}, {0.3f, kS, Jump(CoverKind::Cushion)}});
           }};
 }
 
