@@ -8,6 +8,7 @@
 #include "platform/object/game_object.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_layout.h"
 
 namespace platform {
@@ -76,10 +77,13 @@ Vec2 Canvas::canvasSize() const {
 
 void Canvas::OnEnable() {
   active_.push_back(this);
+  if (auto* rt = gameObject().GetComponent<RectTransform>()) rt->canvas_ = this;
 }
 
 void Canvas::OnDisable() {
   std::erase(active_, this);
+  if (auto* rt = gameObject().GetComponent<RectTransform>(); rt && rt->canvas_.get() == this)
+    rt->canvas_ = nullptr;
 }
 
 void Canvas::LateUpdate() {

@@ -34,6 +34,7 @@ RectTransform& RectTransform::Of(GameObject& object) {
 }
 
 void RectTransform::Awake() {
+  if (Canvas* c = gameObject().GetComponent<Canvas>(); c && c->isActiveAndEnabled()) canvas_ = c;
   // The position the object has now is the baseline for detecting direct
   // Transform writes; the first sync replaces it with the layout position.
   if (!synced_) {
@@ -52,7 +53,7 @@ void RectTransform::Reconcile() const {
 }
 
 Canvas* RectTransform::drivingCanvas() const {
-  Canvas* c = gameObject().GetComponent<Canvas>();
+  Canvas* c = canvas_.get();
   return c && c->isActiveAndEnabled() && c->isRootCanvas() ? c : nullptr;
 }
 
@@ -105,7 +106,12 @@ void RectTransform::offsetMax(Vec2 v) {
 
 RectTransform* RectTransform::parentRectTransform() const {
   Transform* p = transform().parent();
-  return p ? p->gameObject().GetComponent<RectTransform>() : nullptr;
+  if (!p) return nullptr;
+  if (p == parent_seen_ && parent_rect_) return parent_rect_.get();
+  RectTransform* rt = p->gameObject().GetComponent<RectTransform>();
+  parent_seen_ = p;
+  parent_rect_ = rt;
+  return rt;
 }
 
 Rect RectTransform::parentRect() const {

@@ -25,6 +25,7 @@
 
 #include "platform/base/math.h"
 #include "platform/object/component.h"
+#include "platform/object/ref.h"
 
 namespace platform {
 
@@ -89,6 +90,7 @@ class RectTransform : public Component {
   // Folds a direct write of the Transform's local position into the anchored position.
   void Reconcile() const;
   Canvas* drivingCanvas() const;
+  friend class Canvas;
 
   Vec2 anchor_min_{0.5f, 0.5f};
   Vec2 anchor_max_{0.5f, 0.5f};
@@ -98,6 +100,14 @@ class RectTransform : public Component {
   // What Sync last wrote into the Transform (valid once `synced_`).
   mutable Vec2 written_;
   mutable bool synced_ = false;
+  // Layout reads walk the parent chain many times a frame; component lookups
+  // there dominated a UI frame, so the two they need are kept. The enabled
+  // canvas on this object is set by the canvas itself (and found on Awake
+  // when the canvas came first); the parent's RectTransform is kept while
+  // the parent stays the same and its RectTransform lives.
+  Ref<Canvas> canvas_;
+  mutable const Transform* parent_seen_ = nullptr;
+  mutable Ref<RectTransform> parent_rect_;
 };
 
 }  // namespace platform
