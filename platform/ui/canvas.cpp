@@ -56,9 +56,8 @@ int Canvas::effectiveSortingOrder() const {
 
 float Canvas::scaleFactor() const {
   if (Canvas* p = EnabledCanvasAbove(*this)) return p->scaleFactor();
-  if (const CanvasScaler* s = gameObject().GetComponent<CanvasScaler>();
-      s && s->isActiveAndEnabled())
-    return s->scaleFactor();
+  if (!scaler_) scaler_ = gameObject().GetComponent<CanvasScaler>();
+  if (const CanvasScaler* s = scaler_.get(); s && s->isActiveAndEnabled()) return s->scaleFactor();
   return scale_factor_;
 }
 

@@ -29,9 +29,11 @@
 
 #include "platform/base/math.h"
 #include "platform/object/component.h"
+#include "platform/object/ref.h"
 
 namespace platform {
 
+class CanvasScaler;
 class Graphic;
 
 enum class RenderMode : uint8_t { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -85,6 +87,9 @@ class Canvas : public Component {
   int sorting_order_ = 0;
   bool override_sorting_ = false;
   float scale_factor_ = 1;
+  // The scaler on this object, kept once found: every layout read that
+  // reaches the root asks for the scale factor.
+  mutable Ref<CanvasScaler> scaler_;
   // Registry of enabled canvases; maintained by OnEnable/OnDisable only.
   static inline std::vector<Canvas*> active_;
 };
