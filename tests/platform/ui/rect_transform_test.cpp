@@ -175,6 +175,42 @@ TEST_F(RectTransformTest, CanvasScalerExpandKeepsTheReferenceAreaVisible) {
   EXPECT_NEAR(canvas.scaleFactor(), std::sqrt((1024.0f / 1920) * (768.0f / 1080)), 1e-4f);
 }
 
+// Layout reads keep the canvas, its scaler and the parent they found: every
+// change of those must still show in the next read.
+TEST_F(RectTransformTest, ReadsFollowChangesOfCanvasScalerAndParent) {
+  Device::SetScreenSize(960, 540);
+  // The canvas comes before its RectTransform, and the scaler after the first read.
+  GameObject& root = GameObject::Create("Root");
+  Canvas& canvas = root.AddComponent<Canvas>();
+  RectTransform& rootRect = RectTransform::Of(root);
+  GameObject& other = GameObject::Create("Other");
+  RectTransform::Of(other).sizeDelta({300, 300});
+  RectTransform& child = MakeRect("Child", root, {0, 0});
+  child.SetAnchors({0, 0}, {1, 1});
+  ExpectNear(child.size(), {960, 540});
+  root.AddComponent<CanvasScaler>();  // 1920x1080, expand: scale 0.5
+  ExpectNear(child.size(), {1920, 1080});
+
+  child.transform().SetParent(&other.transform());
+  ExpectNear(child.size(), {300, 300});
+  child.transform().SetParent(&root.transform());
+  ExpectNear(child.size(), {1920, 1080});
+
+  // A disabled canvas drives nothing: the root lays out as a plain rectangle.
+  rootRect.sizeDelta({100, 50});
+  canvas.enabled(false);
+  ExpectNear(child.size(), {100, 50});
+  canvas.enabled(true);
+  ExpectNear(child.size(), {1920, 1080});
+
+  // The parent's RectTransform replaced.
+  DestroyImmediate(&RectTransform::Of(other));
+  child.transform().SetParent(&other.transform());
+  ExpectNear(child.size(), {0, 0});
+  RectTransform::Of(other).sizeDelta({40, 20});
+  ExpectNear(child.size(), {40, 20});
+}
+
 TEST_F(RectTransformTest, CanvasGroupsComposeDownTheTree) {
   Canvas& canvas = MakeCanvas();
   RectTransform& outer = MakeRect("outer", canvas.gameObject(), {100, 100});
