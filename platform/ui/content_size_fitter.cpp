@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "platform/ui/content_size_fitter.h"
 
 #include "platform/object/game_object.h"
@@ -15,6 +17,14 @@ void ContentSizeFitter::SetLayout() {
     rt.SetSizeWithCurrentAnchors(
         axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, v);
   }
+}
+
+void ContentSizeFitter::OnEnable() {
+  active_.push_back(this);
+}
+
+void ContentSizeFitter::OnDisable() {
+  std::erase(active_, this);
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/object/component.h"
 
@@ -20,8 +21,14 @@ class ContentSizeFitter final : public Component {
   // Run by the layout pass.
   void SetLayout();
 
+  // The enabled fitters on active objects, in the order they were enabled.
+  static const std::vector<ContentSizeFitter*>& active() { return active_; }
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   FitMode fit_[2] = {FitMode::Unconstrained, FitMode::Unconstrained};
+  static inline std::vector<ContentSizeFitter*> active_;
 };
 
 }  // namespace platform

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "platform/ui/layout_group.h"
 
 #include <algorithm>
@@ -135,6 +137,14 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
     SetChildAlongAxis(c, cross, cross_pos, cross_size);
     pos += slot[i] + spacing_;
   }
+}
+
+void LayoutGroup::OnEnable() {
+  active_.push_back(this);
+}
+
+void LayoutGroup::OnDisable() {
+  std::erase(active_, this);
 }
 
 }  // namespace platform

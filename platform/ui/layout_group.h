@@ -38,6 +38,11 @@ class LayoutGroup : public Component {
   // The children this group lays out, in hierarchy order.
   std::vector<RectTransform*> rectChildren() const;
 
+  // The enabled groups on active objects, in the order they were enabled.
+  static const std::vector<LayoutGroup*>& active() { return active_; }
+  void OnEnable() override;
+  void OnDisable() override;
+
  protected:
   RectTransform& self() const;
   // `pos` from the left (axis 0) or top (axis 1) edge of the group.
@@ -47,6 +52,7 @@ class LayoutGroup : public Component {
  private:
   RectOffset padding_;
   TextAnchor child_alignment_ = TextAnchor::UpperLeft;
+  static inline std::vector<LayoutGroup*> active_;
 };
 
 // A row (horizontal) or a column (vertical) of children.

@@ -1,5 +1,9 @@
 #include "platform/ui/ui_layout.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "platform/object/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/content_size_fitter.h"
@@ -9,22 +13,44 @@
 namespace platform {
 
 namespace {
-void FitBottomUp(GameObject& o) {
-  if (!o.activeInHierarchy()) return;
-  Transform& t = o.transform();
-  for (int i = 0; i < t.childCount(); ++i) FitBottomUp(t.GetChild(i).gameObject());
-  for (ContentSizeFitter* f : o.GetComponents<ContentSizeFitter>()) {
-    if (f->isActiveAndEnabled()) f->SetLayout();
+// How far below `root` the object is, or -1 when it is not in root's tree.
+int DepthUnder(const GameObject& root, const Component& c) {
+  int depth = 0;
+  for (const Transform* t = &c.transform(); t; t = t->parent(), ++depth) {
+    if (t == &root.transform()) return depth;
   }
+  return -1;
 }
 
-void ArrangeTopDown(GameObject& o) {
-  if (!o.activeInHierarchy()) return;
-  for (LayoutGroup* g : o.GetComponents<LayoutGroup>()) {
-    if (g->isActiveAndEnabled()) g->SetLayout();
+// The enabled components of a registry that lie in root's tree, ordered by
+// depth (deepest first when `deepest_first`), enable order among equals.
+// Fitters and groups are few; walking the registry is cheaper than asking
+// every object of the tree for them.
+template <class T>
+std::vector<T*> InTree(const GameObject& root, const std::vector<T*>& registry,
+                       bool deepest_first) {
+  std::vector<std::pair<int, T*>> found;
+  for (T* c : registry) {
+    if (!c->isActiveAndEnabled()) continue;
+    const int depth = DepthUnder(root, *c);
+    if (depth >= 0) found.emplace_back(deepest_first ? -depth : depth, c);
   }
-  Transform& t = o.transform();
-  for (int i = 0; i < t.childCount(); ++i) ArrangeTopDown(t.GetChild(i).gameObject());
+  std::stable_sort(found.begin(), found.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<T*> out;
+  out.reserve(found.size());
+  for (const auto& [depth, c] : found) out.push_back(c);
+  return out;
+}
+
+// Children before their parents: a fitter measures its laid-out content.
+void FitBottomUp(GameObject& root) {
+  for (ContentSizeFitter* f : InTree(root, ContentSizeFitter::active(), true)) f->SetLayout();
+}
+
+// Parents before their children: a group places children in its own rectangle.
+void ArrangeTopDown(GameObject& root) {
+  for (LayoutGroup* g : InTree(root, LayoutGroup::active(), false)) g->SetLayout();
 }
 
 void SyncTopDown(GameObject& o) {
