@@ -121,5 +121,38 @@ TEST_F(LayoutTest, ContentSizeFitterWrapsAGroupAndAText) {
   EXPECT_NEAR(t.preferredHeight(), 40, 1e-3f);
 }
 
+// A row whose width its column sets is arranged after the column, whatever
+// the order the groups came in. Groups of an inactive subtree and of another
+// canvas are left alone.
+TEST_F(LayoutTest, GroupsArrangeParentsFirstAndOnlyActiveOnesOfTheTree) {
+  RectTransform& inner = MakeRect("inner", panel->gameObject(), {100, 50});
+  MakeRect("a", inner.gameObject(), {100, 50});
+  RectTransform& b = MakeRect("b", inner.gameObject(), {100, 50});
+  auto& row = inner.gameObject().AddComponent<HorizontalLayoutGroup>();  // enabled first
+  row.childForceExpandWidth(true);
+  row.childControlWidth(false);
+  auto& column = panel->gameObject().AddComponent<VerticalLayoutGroup>();
+  column.childControlWidth(true);
+  column.childForceExpandWidth(true);
+  column.childControlHeight(false);
+
+  GameObject& canvas = panel->parentRectTransform()->gameObject();
+  RectTransform& hidden = MakeRect("hidden", canvas, {400, 50});
+  hidden.gameObject().AddComponent<HorizontalLayoutGroup>();
+  RectTransform& parked = MakeRect("parked", hidden.gameObject(), {10, 10}, {77, 0});
+  hidden.gameObject().SetActive(false);
+  Canvas& other = MakeCanvas("Other");
+  RectTransform& elsewhereRow = MakeRect("row", other.gameObject(), {400, 50});
+  elsewhereRow.gameObject().AddComponent<HorizontalLayoutGroup>();
+  RectTransform& elsewhere = MakeRect("elsewhere", elsewhereRow.gameObject(), {10, 10}, {33, 0});
+
+  UiLayout::Rebuild(*canvas.GetComponent<Canvas>());
+  EXPECT_NEAR(inner.size().x, 500, 1e-3f);
+  // The second of two slots 250 wide, from the panel's left edge at 710.
+  EXPECT_NEAR(R(&b).x, 960, 1e-3f);
+  EXPECT_NEAR(parked.anchoredPosition().x, 77, 1e-3f);
+  EXPECT_NEAR(elsewhere.anchoredPosition().x, 33, 1e-3f);
+}
+
 }  // namespace
 }  // namespace platform
