@@ -1,7 +1,5 @@
 #include "content/kit/ho_interface.h"
 
-#include <cmath>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,8 +11,6 @@
 #include "game/scene_loader.h"
 #include "game/scenes.h"
 #include "platform/object/ref.h"
-#include "platform/render/picture.h"
-#include "platform/resources/resources.h"
 #include "platform/ui/content_size_fitter.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_element.h"
@@ -30,9 +26,7 @@ namespace {
 using platform::Color;
 using platform::GameObject;
 using platform::Image;
-using platform::Picture;
 using platform::RectTransform;
-using platform::Shape;
 using platform::SpritePtr;
 using platform::Transform;
 using platform::Vec2;
@@ -113,72 +107,8 @@ constexpr Vec2 kToMapAt{150, -190};
 constexpr float kToMapPulse = 0.12f;
 constexpr float kToMapPulseInterval = 1.2f;
 
-constexpr int kIconPixels = 200;
-constexpr float kIconOutline = 12;
-
-// White glyphs with the dark outline, drawn once per name (as the menu's).
-SpritePtr Icon(const char* name, const std::function<void(Picture&)>& draw) {
-  const std::string key = std::string("Kit/Icons/") + name;
-  if (auto cached = platform::Resources::Load<platform::Sprite>(key)) return cached;
-  Picture p(kIconPixels, kIconPixels);
-  draw(p);
-  SpritePtr sprite = p.ToSprite(name);
-  platform::Resources::RegisterAsset<platform::Sprite>(key, sprite);
-  return sprite;
-}
-
-void Glyph(Picture& p, const Shape& s, Color fill = Color::White()) {
-  p.Outline(s, kIconOutline, palette::kOutline);
-  p.Fill(s, fill);
-}
-
-// A house: a roof over a body with a door cut in it.
-SpritePtr HomeIcon() {
-  return Icon("Home", [](Picture& p) {
-    const Shape body = Shape::RoundedRect({45, 25, 110, 95}, 10);
-    const Shape roof = Shape::Polygon({{15, 105}, {100, 180}, {185, 105}});
-    Glyph(p, body);
-    Glyph(p, roof);
-    p.Fill(Shape::RoundedRect({82, 25, 36, 56}, 8), palette::kWoodDark);
-  });
-}
-
-// A circular arrow, turning anticlockwise: an open ring with a head.
-SpritePtr RestartIcon() {
-  return Icon("Restart", [](Picture& p) {
-    constexpr int kSteps = 32;
-    constexpr Vec2 c{100, 100};
-    constexpr float outer = 78, inner = 46;
-    const float from = platform::kPi * 0.55f, to = platform::kPi * 2.25f;
-    std::vector<Vec2> ring;
-    for (int i = 0; i <= kSteps; ++i) {
-      const float a = from + (to - from) * static_cast<float>(i) / kSteps;
-      ring.push_back(c + Vec2{std::cos(a), std::sin(a)} * outer);
-    }
-    for (int i = kSteps; i >= 0; --i) {
-      const float a = from + (to - from) * static_cast<float>(i) / kSteps;
-      ring.push_back(c + Vec2{std::cos(a), std::sin(a)} * inner);
-    }
-    // The head at the ring's start, pointing along the turn (clockwise there).
-    const Vec2 radial{std::cos(from), std::sin(from)};
-    const Vec2 along{radial.y, -radial.x};
-    const float mid = (outer + inner) / 2, half = 46;
-    const Vec2 base = c + radial * mid;
-    const Shape head =
-        Shape::Polygon({base + radial * half, base + along * 44, base - radial * half});
-    Glyph(p, Shape::Polygon(std::move(ring)));
-    Glyph(p, head);
-  });
-}
-
-RectTransform& Anchored(const std::string& name, Transform& parent, Vec2 anchor, Vec2 at,
-                        Vec2 size) {
-  return AnchoredRect(name, parent, anchor, at, size);
-}
-
 RectTransform& Centred(const std::string& name, Transform& parent, Vec2 at, Vec2 size) {
-  RectTransform& rt = AnchoredRect(name, parent, kCentre, at, size);
-  return rt;
+  return AnchoredRect(name, parent, kCentre, at, size);
 }
 
 Image& Pic(RectTransform& rect, SpritePtr sprite, Color tint = Color::White(),
@@ -247,8 +177,8 @@ void BuildCell(GameObject& cell) {
 }
 
 platform::Transform& TopPanel(Transform& canvas, Game::UIManager& m) {
-  RectTransform& panel = Anchored("TopPanel", canvas, kTop, kTopPanelAt,
-                                  {kCellSize, kCellSize + 2 * kTopPanelPadding});
+  RectTransform& panel = AnchoredRect("TopPanel", canvas, kTop, kTopPanelAt,
+                                      {kCellSize, kCellSize + 2 * kTopPanelPadding});
   Card(panel, Panel(36, Soft(palette::kWoodLight)));
   auto& row = panel.gameObject().AddComponent<platform::HorizontalLayoutGroup>();
   row.padding({kTopPanelPadding, kTopPanelPadding, kTopPanelPadding, kTopPanelPadding});
@@ -274,23 +204,23 @@ platform::Transform& TopPanel(Transform& canvas, Game::UIManager& m) {
 }
 
 platform::Transform& Progress(Transform& canvas, Game::UIManager& m) {
-  RectTransform& root = Anchored("Progress", canvas, kTop, kProgressAt, kProgressSize);
+  RectTransform& root = AnchoredRect("Progress", canvas, kTop, kProgressAt, kProgressSize);
   Card(root, Panel(36, Soft(palette::kWoodLight)));
   auto& progress = root.gameObject().AddComponent<Game::ProgressIndicator>();
 
   const Vec2 left{0, 0.5f};
-  RectTransform& iconBack = Anchored("IconBack", root.transform(), left, {kProgressIconX, 0},
-                                     {kProgressIconSize, kProgressIconSize});
+  RectTransform& iconBack = AnchoredRect("IconBack", root.transform(), left, {kProgressIconX, 0},
+                                         {kProgressIconSize, kProgressIconSize});
   iconBack.pivot(kCentre);
   Card(iconBack, HOCellBack());
-  RectTransform& icon = Anchored("Icon", root.transform(), left, {kProgressIconX, 0},
-                                 {kProgressIconSize - 24, kProgressIconSize - 24});
+  RectTransform& icon = AnchoredRect("Icon", root.transform(), left, {kProgressIconX, 0},
+                                     {kProgressIconSize - 24, kProgressIconSize - 24});
   icon.pivot(kCentre);
   Image& iconImage = Pic(icon, nullptr);
   iconImage.preserveAspect(true);
   progress._image = &iconImage;
 
-  RectTransform& bar = Anchored("Bar", root.transform(), left, {kBarLeft, 0}, kBarSize);
+  RectTransform& bar = AnchoredRect("Bar", root.transform(), left, {kBarLeft, 0}, kBarSize);
   Pic(bar, HOProgressTrough(), Color::White(), Image::Type::Sliced);
   auto& slider = bar.gameObject().AddComponent<platform::Slider>();
   // Shown, never dragged.
@@ -306,14 +236,15 @@ platform::Transform& Progress(Transform& canvas, Game::UIManager& m) {
   slider.fillRect(&fill);
   progress._slider = &slider;
 
-  progress._text =
-      &Digits(Anchored("Score", root.transform(), left, {kScoreLeft, 0}, kScoreSize), kScoreFont);
+  progress._text = &Digits(
+      AnchoredRect("Score", root.transform(), left, {kScoreLeft, 0}, kScoreSize), kScoreFont);
   m._progressIndicator = &progress;
   return root.transform();
 }
 
 platform::Transform& Clock(Transform& canvas, Game::UIManager& m) {
-  RectTransform& root = Anchored("Clock", canvas, kTopRight, kClockAt, {kClockSize, kClockSize});
+  RectTransform& root =
+      AnchoredRect("Clock", canvas, kTopRight, kClockAt, {kClockSize, kClockSize});
   Pic(root, HOClockFace());
   auto& timer = root.gameObject().AddComponent<Game::UITimer>();
   Image& fill = Pic(Centred("Fill", root.transform(), {0, 0}, {kClockFillSize, kClockFillSize}),
@@ -333,7 +264,7 @@ platform::Transform& Clock(Transform& canvas, Game::UIManager& m) {
 
 platform::Transform& Hint(Transform& canvas, Game::UIManager& m) {
   RectTransform& root =
-      Anchored("HintButton", canvas, kBottomRight, kHintAt, {kHintSize, kHintSize});
+      AnchoredRect("HintButton", canvas, kBottomRight, kHintAt, {kHintSize, kHintSize});
   RectTransform& backRect = RectTransform::Of(GameObject::Create("Back", &root.transform()));
   Stretch(backRect);
   Image& back = AddPicture(backRect, HOHintBack());

@@ -1,5 +1,6 @@
 #include "content/kit/menu_ui.h"
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -165,6 +166,45 @@ SpritePtr MuteMark() {
     const Shape slash = Shape::Polygon({{20, 40}, {40, 20}, {180, 160}, {160, 180}});
     p.Fill(slash, palette::kRed);
     p.Outline(slash, 8, palette::kOutline);
+  });
+}
+
+// A house: a roof over a body with a door cut in it.
+SpritePtr HomeIcon() {
+  return Icon("Home", [](Picture& p) {
+    const Shape body = Shape::RoundedRect({45, 25, 110, 95}, 10);
+    const Shape roof = Shape::Polygon({{15, 105}, {100, 180}, {185, 105}});
+    Glyph(p, body);
+    Glyph(p, roof);
+    p.Fill(Shape::RoundedRect({82, 25, 36, 56}, 8), palette::kWoodDark);
+  });
+}
+
+// A circular arrow, turning anticlockwise: an open ring with a head.
+SpritePtr RestartIcon() {
+  return Icon("Restart", [](Picture& p) {
+    constexpr int kSteps = 32;
+    constexpr Vec2 c{100, 100};
+    constexpr float outer = 78, inner = 46;
+    const float from = platform::kPi * 0.55f, to = platform::kPi * 2.25f;
+    std::vector<Vec2> ring;
+    for (int i = 0; i <= kSteps; ++i) {
+      const float a = from + (to - from) * static_cast<float>(i) / kSteps;
+      ring.push_back(c + Vec2{std::cos(a), std::sin(a)} * outer);
+    }
+    for (int i = kSteps; i >= 0; --i) {
+      const float a = from + (to - from) * static_cast<float>(i) / kSteps;
+      ring.push_back(c + Vec2{std::cos(a), std::sin(a)} * inner);
+    }
+    // The head at the ring's start, pointing along the turn (clockwise there).
+    const Vec2 radial{std::cos(from), std::sin(from)};
+    const Vec2 along{radial.y, -radial.x};
+    const float mid = (outer + inner) / 2, half = 46;
+    const Vec2 base = c + radial * mid;
+    const Shape head =
+        Shape::Polygon({base + radial * half, base + along * 44, base - radial * half});
+    Glyph(p, Shape::Polygon(std::move(ring)));
+    Glyph(p, head);
   });
 }
 

@@ -50,8 +50,10 @@ platform::SpritePtr GearIcon();     // a cog
 platform::SpritePtr CloseIcon();    // a cross
 platform::SpritePtr SpeakerIcon();  // a loudspeaker
 platform::SpritePtr NoteIcon();     // a musical note
-platform::SpritePtr MuteMark();
+platform::SpritePtr MuteMark();     // a red slash over an icon
+platform::SpritePtr HomeIcon();     // a house
+platform::SpritePtr RestartIcon();  // a circular arrow
 // A crescent moon cut out of `sky` (the colour of the button under it).
-platform::SpritePtr MoonIcon(platform::Color sky);  // a red slash over an icon
+platform::SpritePtr MoonIcon(platform::Color sky);
 
 }  // namespace content::kit
