@@ -30,9 +30,13 @@ void Alignment::SetAlignment() {
 Vec3 Alignment::CalculatePosition(const Camera* cam, hAlignment horizontal, vAlignment vertical,
                                   Vec3 position, float x_offset, float y_offset) {
   if (!cam) return position;
-  const Vec3 min = GetScreen::MinWorld(*cam);
-  const Vec3 max = GetScreen::MaxWorld(*cam);
-  const Vec3 c = cam->transform().position();
+  return PlaceInFrame(GetScreen::MinWorld(*cam), cam->transform().position(),
+                      GetScreen::MaxWorld(*cam), horizontal, vertical, position, x_offset,
+                      y_offset);
+}
+
+Vec3 Alignment::PlaceInFrame(Vec3 min, Vec3 c, Vec3 max, hAlignment horizontal, vAlignment vertical,
+                             Vec3 position, float x_offset, float y_offset) {
   switch (horizontal) {
     case hAlignment::left:
       position.x = min.x + x_offset;

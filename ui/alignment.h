@@ -31,6 +31,12 @@ class Alignment : public platform::Component {
   static platform::Vec3 CalculatePosition(const platform::Camera* mainCamera, hAlignment horizontal,
                                           vAlignment vertical, platform::Vec3 position,
                                           float xOffset, float yOffset);
+  // The same placement against any frame of the world: its lower-left
+  // corner, centre and upper-right corner (`SafeAreaAlignment` uses the safe
+  // area's).
+  static platform::Vec3 PlaceInFrame(platform::Vec3 min, platform::Vec3 centre, platform::Vec3 max,
+                                     hAlignment horizontal, vAlignment vertical,
+                                     platform::Vec3 position, float xOffset, float yOffset);
   // Authoring aid: the `centerRelative` offsets that reproduce the current
   // position (0 on an axis aligned `none`); switches both axes to
   // `centerRelative` and returns the offsets it stored.

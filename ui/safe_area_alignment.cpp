@@ -2,9 +2,24 @@
 
 #include "platform/device/device.h"
 #include "platform/object/game_object.h"
+#include "ui/alignment.h"
 #include "ui/get_screen.h"
 
 namespace Kelto {
+
+// The safe area's alignments are the view's first four, value for value.
+constexpr bool SameValue(auto a, auto b) {
+  return static_cast<int>(a) == static_cast<int>(b);
+}
+using SafeH = SafeAreaAlignment::hAlignment;
+using SafeV = SafeAreaAlignment::vAlignment;
+static_assert(SameValue(SafeH::none, hAlignment::none) &&
+              SameValue(SafeH::left, hAlignment::left) &&
+              SameValue(SafeH::center, hAlignment::center) &&
+              SameValue(SafeH::right, hAlignment::right));
+static_assert(SameValue(SafeV::none, vAlignment::none) && SameValue(SafeV::top, vAlignment::top) &&
+              SameValue(SafeV::center, vAlignment::center) &&
+              SameValue(SafeV::bottom, vAlignment::bottom));
 
 using platform::Camera;
 using platform::Vec3;
@@ -40,33 +55,9 @@ Vec3 SafeAreaAlignment::CalculatePosition(const Camera* cam, hAlignment horizont
     max = GetScreen::MaxWorld(*cam);
     centre = cam->transform().position();
   }
-  switch (horizontal) {
-    case hAlignment::left:
-      position.x = min.x + x_offset;
-      break;
-    case hAlignment::center:
-      position.x = centre.x + x_offset;
-      break;
-    case hAlignment::right:
-      position.x = max.x + x_offset;
-      break;
-    case hAlignment::none:
-      break;
-  }
-  switch (vertical) {
-    case vAlignment::top:
-      position.y = max.y + y_offset;
-      break;
-    case vAlignment::center:
-      position.y = centre.y + y_offset;
-      break;
-    case vAlignment::bottom:
-      position.y = min.y + y_offset;
-      break;
-    case vAlignment::none:
-      break;
-  }
-  return position;
+  return Alignment::PlaceInFrame(min, centre, max, static_cast<Kelto::hAlignment>(horizontal),
+                                 static_cast<Kelto::vAlignment>(vertical), position, x_offset,
+                                 y_offset);
 }
 
 }  // namespace Kelto
