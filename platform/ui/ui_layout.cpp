@@ -27,8 +27,8 @@ int DepthUnder(const GameObject& root, const Component& c) {
 // Fitters and groups are few; walking the registry is cheaper than asking
 // every object of the tree for them.
 template <class T>
-std::vector<T*> InTree(const GameObject& root, const std::vector<T*>& registry,
-                       bool deepest_first) {
+std::vector<std::pair<int, T*>> InTree(const GameObject& root, const std::vector<T*>& registry,
+                                       bool deepest_first) {
   std::vector<std::pair<int, T*>> found;
   for (T* c : registry) {
     if (!c->isActiveAndEnabled()) continue;
@@ -37,20 +37,17 @@ std::vector<T*> InTree(const GameObject& root, const std::vector<T*>& registry,
   }
   std::stable_sort(found.begin(), found.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<T*> out;
-  out.reserve(found.size());
-  for (const auto& [depth, c] : found) out.push_back(c);
-  return out;
+  return found;
 }
 
 // Children before their parents: a fitter measures its laid-out content.
 void FitBottomUp(GameObject& root) {
-  for (ContentSizeFitter* f : InTree(root, ContentSizeFitter::active(), true)) f->SetLayout();
+  for (auto [depth, f] : InTree(root, ContentSizeFitter::active(), true)) f->SetLayout();
 }
 
 // Parents before their children: a group places children in its own rectangle.
 void ArrangeTopDown(GameObject& root) {
-  for (LayoutGroup* g : InTree(root, LayoutGroup::active(), false)) g->SetLayout();
+  for (auto [depth, g] : InTree(root, LayoutGroup::active(), false)) g->SetLayout();
 }
 
 void SyncTopDown(GameObject& o) {
