@@ -2,6 +2,10 @@
 
 #include "content/build_templates.h"
 #include "content/scenes/characters.h"
+#include "content/scenes/game1.h"
+#include "content/scenes/game2.h"
+#include "content/scenes/game3.h"
+#include "content/scenes/game4.h"
 #include "content/scenes/ho_game.h"
 #include "content/scenes/init_scene.h"
 #include "content/scenes/living_room.h"
@@ -23,6 +27,10 @@ void RegisterBuildScenes(platform::SceneManager& scenes) {
   scenes.Register("Sample", BuildSample);
   scenes.Register("Characters", BuildCharacters);
   scenes.Register("HOGame", BuildHOGame);
+  scenes.Register("Game1", BuildGame1);
+  scenes.Register("Game2", BuildGame2);
+  scenes.Register("Game3", BuildGame3);
+  scenes.Register("Game4", BuildGame4);
   // Keep last: stand-ins only for the level scenes not registered above.
   RegisterPlaceholderLevels(scenes);
   // The templates the scenes and the framework instantiate.

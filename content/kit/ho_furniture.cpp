@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/kit/painted.h"
 #include "content/kit/pen.h"
 #include "content/kit/pictures.h"
 #include "game/hidden_objects/by_jump_away.h"
@@ -26,7 +27,6 @@ using platform::BoxCollider2D;
 using platform::Color;
 using platform::GameObject;
 using platform::Paint;
-using platform::Picture;
 using platform::Rect;
 using platform::Shape;
 using platform::Sprite;
@@ -40,10 +40,7 @@ namespace pal = palette;
 constexpr float kPpu = 100;     // furniture pictures
 constexpr float kWallPpu = 22;  // wall sections are scaled up
 constexpr int kMargin = 16;     // pixels kept around a piece for its shadow
-constexpr float kLine = 6;      // outline in pixels
 constexpr float kLineBold = 8;  // what can be tapped reads a little bolder
-constexpr float kShadowSoft = 10;
-constexpr float kPartShine = 0.22f;
 constexpr float kShineAlpha = 0.4f;
 constexpr float kTouchTarget = 1.2f;
 constexpr float kPi = platform::kPi;
@@ -108,20 +105,7 @@ constexpr Color kStraw = Color::Hex(0xE0B46A);
 constexpr Color kTerracotta = Color::Hex(0xD0704A);
 constexpr Color kLeafGreen = Color::Hex(0x5E9E3A);
 constexpr Color kOrange = Color::Hex(0xF7913C);
-constexpr Color kShadow{0.16f, 0.1f, 0.05f, 0.35f};
 constexpr Color kBeam = Color::Hex(0x77492B);
-
-Color Darker(Color c, float t) {
-  return Color::Lerp(c, Color(0, 0, 0, c.a), t);
-}
-Color Lighter(Color c, float t) {
-  return Color::Lerp(c, Color(1, 1, 1, c.a), t);
-}
-
-// The house's soft drop shadow under a piece.
-void Shade(Pen& d, const Shape& s) {
-  d.Shadow(s, {0, -kShadowSoft * 0.6f}, kShadowSoft, kShadow);
-}
 
 std::string Hex(Color c) {
   char buf[16];
@@ -138,24 +122,10 @@ std::string Num(float v) {
   return buf;
 }
 
-// A picture of `w` x `h` units plus the shadow margin, its pivot `pivot`
-// units from the content's bottom left, painted once per name and kept in
-// the resources as "Kit/HO/<name>".
+// The furniture's pictures live under "Kit/HO/<name>".
 SpritePtr Painted(const std::string& name, float w, float h, Vec2 pivot,
                   const std::function<void(Pen&)>& paint, float ppu = kPpu, int margin = kMargin) {
-  const std::string key = "Kit/HO/" + name;
-  if (auto cached = platform::Resources::Load<Sprite>(key)) return cached;
-  const int pw = std::max(1, static_cast<int>(std::lround(w * ppu))) + 2 * margin;
-  const int ph = std::max(1, static_cast<int>(std::lround(h * ppu))) + 2 * margin;
-  Picture p(pw, ph);
-  const Vec2 origin{static_cast<float>(margin), static_cast<float>(margin)};
-  Pen pen(p, origin, ppu, kLine, kPartShine);
-  paint(pen);
-  const Vec2 normalized{(origin.x + pivot.x * ppu) / static_cast<float>(pw),
-                        (origin.y + pivot.y * ppu) / static_cast<float>(ph)};
-  SpritePtr sprite = p.ToSprite("HO/" + name, ppu, normalized);
-  platform::Resources::RegisterAsset<Sprite>(key, sprite);
-  return sprite;
+  return kit::Painted("HO/" + name, w, h, pivot, paint, ppu, margin);
 }
 
 SpriteRenderer& Put(GameObject& o, SpritePtr sprite, Game::SLayer layer, int order) {

@@ -110,6 +110,13 @@ SpritePtr PlayIcon() {
   return Icon("Play", [](Picture& p) { Glyph(p, Triangle(50, 175, 25, 175)); });
 }
 
+SpritePtr PauseIcon() {
+  return Icon("Pause", [](Picture& p) {
+    Glyph(p, Shape::RoundedRect({45, 35, 40, 130}, 12));
+    Glyph(p, Shape::RoundedRect({115, 35, 40, 130}, 12));
+  });
+}
+
 SpritePtr SkipIcon() {
   return Icon("Skip", [](Picture& p) {
     Glyph(p, Triangle(20, 110, 40, 160));

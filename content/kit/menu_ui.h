@@ -46,6 +46,7 @@ RoundButton MakeRoundButton(const std::string& name, platform::Transform& parent
 // Icons, white with an outline (pictures of 200 pixels).
 platform::SpritePtr PlayIcon();     // a triangle pointing right
 platform::SpritePtr SkipIcon();     // two triangles pointing right
+platform::SpritePtr PauseIcon();    // two upright bars
 platform::SpritePtr GearIcon();     // a cog
 platform::SpritePtr CloseIcon();    // a cross
 platform::SpritePtr SpeakerIcon();  // a loudspeaker

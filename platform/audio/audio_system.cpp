@@ -105,6 +105,7 @@ bool AudioSystem::StartVoice(AudioSource& source) {
   if (next_serial_ == 0) next_serial_ = 1;  // 0 means "no report yet"
   backend_->Start(static_cast<uint32_t>(source.slot_), source.serial_, source.clip_, source.params_,
                   source.position_);
+  if (voice_started_) voice_started_(source);
   return true;
 }
 

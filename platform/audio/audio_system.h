@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -54,6 +55,13 @@ class AudioSystem {
   // One frame of audio: the frame handler calls it with the unscaled delta.
   void Sync(double unscaled_delta);
 
+  // Called with every source whose clip starts (or restarts) playing, after
+  // it has its voice: tests and tools keep their record of what played.
+  // One observer; an empty function removes it.
+  void voiceStarted(std::function<void(const AudioSource&)> observer) {
+    voice_started_ = std::move(observer);
+  }
+
  private:
   friend class AudioSource;
   friend class AudioListener;
@@ -69,6 +77,7 @@ class AudioSystem {
   std::vector<AudioSource*> by_slot_;
   std::vector<uint32_t> free_;  // free slots, lowest last
   std::vector<AudioSource*> playing_;
+  std::function<void(const AudioSource&)> voice_started_;
   uint32_t next_serial_ = 1;
   bool warned_full_ = false;
   Engine* engine_ = nullptr;

@@ -1,0 +1,50 @@
+#include "content/kit/painted.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/picture.h"
+#include "platform/resources/resources.h"
+
+namespace content::kit {
+
+using platform::Color;
+using platform::Picture;
+using platform::Sprite;
+using platform::SpritePtr;
+using platform::Vec2;
+
+namespace {
+constexpr float kShadowSoft = 10;
+constexpr Color kShadow{0.16f, 0.1f, 0.05f, 0.35f};
+}  // namespace
+
+SpritePtr Painted(const std::string& name, float w, float h, Vec2 pivot,
+                  const std::function<void(Pen&)>& paint, float ppu, int margin) {
+  const std::string key = "Kit/" + name;
+  if (auto cached = platform::Resources::Load<Sprite>(key)) return cached;
+  const int pw = std::max(1, static_cast<int>(std::lround(w * ppu))) + 2 * margin;
+  const int ph = std::max(1, static_cast<int>(std::lround(h * ppu))) + 2 * margin;
+  Picture p(pw, ph);
+  const Vec2 origin{static_cast<float>(margin), static_cast<float>(margin)};
+  Pen pen(p, origin, ppu, kPaintedLine, kPaintedShine);
+  paint(pen);
+  const Vec2 normalized{(origin.x + pivot.x * ppu) / static_cast<float>(pw),
+                        (origin.y + pivot.y * ppu) / static_cast<float>(ph)};
+  SpritePtr sprite = p.ToSprite(name, ppu, normalized);
+  platform::Resources::RegisterAsset<Sprite>(key, sprite);
+  return sprite;
+}
+
+Color Darker(Color c, float t) {
+  return Color::Lerp(c, Color(0, 0, 0, c.a), t);
+}
+Color Lighter(Color c, float t) {
+  return Color::Lerp(c, Color(1, 1, 1, c.a), t);
+}
+
+void Shade(Pen& d, const platform::Shape& s) {
+  d.Shadow(s, {0, -kShadowSoft * 0.6f}, kShadowSoft, kShadow);
+}
+
+}  // namespace content::kit
