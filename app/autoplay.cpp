@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "content/scenes/placeholder_level.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/main_menu_manger.h"
 #include "platform/loop/time.h"
@@ -57,11 +58,23 @@ std::string Autoplay::Summary() const {
   for (Game::Scenes level : Game::GameProgress::GameScenes()) {
     completed += Game::GameProgress::IsCompleted(level);
   }
+  // Levels played, told apart: a stand-in never counts as a played game.
+  int real = 0, standIns = 0;
   std::string path;
-  for (const std::string& s : scenes_) path += (path.empty() ? "" : " > ") + s;
-  char head[96];
-  std::snprintf(head, sizeof head, "autoplay: %s, %d of 13 levels completed; ",
-                finished_ ? "the story reached its end" : "stopped before the end", completed);
+  for (const std::string& s : scenes_) {
+    path += (path.empty() ? "" : " > ") + s;
+    if (!s.starts_with("Game")) continue;
+    if (content::IsPlaceholderLevel(s))
+      ++standIns;
+    else
+      ++real;
+  }
+  char head[160];
+  std::snprintf(head, sizeof head,
+                "autoplay: %s, %d of 13 levels completed (%d played as real games, %d as "
+                "stand-ins); ",
+                finished_ ? "the story reached its end" : "stopped before the end", completed, real,
+                standIns);
   return head + path;
 }
 

@@ -1,5 +1,7 @@
 #include "content/scenes/placeholder_level.h"
 
+#include <functional>
+#include <set>
 #include <string>
 
 #include "content/kit/pictures.h"
@@ -26,6 +28,12 @@ namespace pal = kit::palette;
 constexpr Vec2 kReference{1920, 1080};
 constexpr float kPlaySeconds = 3;  // nobody taps: the level ends by itself
 constexpr float kStarSize = 360;   // canvas units (3.3 world units)
+
+// The names registered as stand-ins (the build registers its scenes once).
+std::set<std::string, std::less<>>& PlaceholderNames() {
+  static std::set<std::string, std::less<>> names;
+  return names;
+}
 
 class PlaceholderLevel : public Component {
  public:
@@ -88,7 +96,12 @@ void RegisterPlaceholderLevels(SceneManager& scenes) {
     const std::string name(Game::ToString(s));
     if (!name.starts_with("Game") || scenes.GetBuildIndexByName(name) >= 0) continue;
     scenes.Register(name, [s](Scene& scene) { BuildPlaceholderLevel(scene, s); });
+    PlaceholderNames().insert(name);
   }
+}
+
+bool IsPlaceholderLevel(std::string_view name) {
+  return PlaceholderNames().contains(name);
 }
 
 }  // namespace content

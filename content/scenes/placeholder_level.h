@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/scenes.h"
 
 namespace platform {
@@ -18,5 +20,8 @@ void BuildPlaceholderLevel(platform::Scene& scene, Game::Scenes level);
 // Registers the stand-in for every mini-game scene ("Game1" .. "Game13")
 // that the build does not have yet. Call it after the real scenes.
 void RegisterPlaceholderLevels(platform::SceneManager& scenes);
+
+// Whether the level scene of that name is a stand-in in this build.
+bool IsPlaceholderLevel(std::string_view name);
 
 }  // namespace content

@@ -26,7 +26,9 @@ TEST(Autoplay, PlaysTheWholeStoryToItsEnd) {
   const int rc = app::Run(o);
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(rc, 0);
-  EXPECT_NE(out.find("the story reached its end, 13 of 13 levels completed"), std::string::npos)
+  EXPECT_NE(out.find("the story reached its end, 13 of 13 levels completed (4 played as real "
+                     "games, 9 as stand-ins)"),
+            std::string::npos)
       << out;
   EXPECT_NE(out.find("MainMenu > LivingRoom > Map > Game1 > Map"), std::string::npos) << out;
   EXPECT_NE(out.find("Game13 > LivingRoomEnd > Map"), std::string::npos) << out;
