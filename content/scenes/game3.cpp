@@ -142,10 +142,10 @@ GameObject& Icon(Transform& content, const Thing& thing, Vec3 at, int order) {
 }  // namespace
 
 void BuildGame3(Scene& scene) {
-  kit::MinigameSpec spec;
-  spec.brumoAt = kBrumoAt;
-  spec.dadeduAt = kDadeduAt;
-  kit::MinigameScene s = kit::BuildMinigameScene(scene, spec);
+  kit::MinigameSpec hall;
+  hall.brumoAt = kBrumoAt;
+  hall.dadeduAt = kDadeduAt;
+  kit::MinigameScene s = kit::BuildMinigameScene(scene, hall);
   auto game = kit::AddGame<Game::Game3::Game3Manager, Game::Game3::Game3Helper>(s);
   Game::Game3::Game3Manager& manager = game.manager;
 
@@ -162,7 +162,7 @@ void BuildGame3(Scene& scene) {
   auto thing = [](props::ThingProp p, const props::PlaceProp& place) {
     return Thing{p.root, p.renderer, place.spot};
   };
-  props::BoxSpec box;
+  props::BoxOptions box;
   box.name = "ToyBox";
   box.width = kToyBoxWidth;
   box.height = kToyBoxHeight;

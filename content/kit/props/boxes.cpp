@@ -90,18 +90,18 @@ SpritePtr CardboardBoxPicture(float width, float height, bool open, bool interac
   });
 }
 
-BoxProp MakeCardboardBox(Transform& parent, Vec3 at, const BoxSpec& spec) {
+BoxProp MakeCardboardBox(Transform& parent, Vec3 at, const BoxOptions& options) {
   BoxProp p;
-  GameObject& root = GameObject::Create(spec.name, &parent);
+  GameObject& root = GameObject::Create(options.name, &parent);
   root.transform().localPosition(at);
   p.root = &root;
   p.renderer = &root.AddComponent<SpriteRenderer>(
-      CardboardBoxPicture(spec.width, spec.height, spec.open, spec.interactive));
-  p.renderer->sortingLayerName(spec.layer);
-  p.renderer->sortingOrder(spec.order);
-  if (spec.collider) {
+      CardboardBoxPicture(options.width, options.height, options.open, options.interactive));
+  p.renderer->sortingLayerName(options.layer);
+  p.renderer->sortingOrder(options.order);
+  if (options.collider) {
     p.collider = &root.AddComponent<BoxCollider2D>(
-        Vec2{std::max(spec.width, kBoxTouchTarget), std::max(spec.height, kBoxTouchTarget)});
+        Vec2{std::max(options.width, kBoxTouchTarget), std::max(options.height, kBoxTouchTarget)});
     p.collider->enabled(false);
   }
   return p;

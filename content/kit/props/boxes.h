@@ -28,7 +28,7 @@ inline constexpr float kBoxFlapOut = 0.22f;
 inline constexpr float kBoxFlapUp = 0.36f;
 inline constexpr float kBoxTouchTarget = 1.2f;
 
-struct BoxSpec {
+struct BoxOptions {
   std::string name = "Box";
   float width = kBoxWidth;
   float height = kBoxHeight;
@@ -49,6 +49,7 @@ struct BoxProp {
 platform::SpritePtr CardboardBoxPicture(float width, float height, bool open, bool interactive);
 
 // `at` is the body's centre, local to `parent`.
-BoxProp MakeCardboardBox(platform::Transform& parent, platform::Vec3 at, const BoxSpec& spec = {});
+BoxProp MakeCardboardBox(platform::Transform& parent, platform::Vec3 at,
+                         const BoxOptions& options = {});
 
 }  // namespace content::kit::props

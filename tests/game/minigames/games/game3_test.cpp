@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/kit/props/door.h"
 #include "game/minigames/framework/a_game_manager.h"
 #include "game/minigames/framework/cloud_hint.h"
 #include "game/minigames/games/game3/game3_manager.h"
@@ -39,9 +40,9 @@ constexpr const char* kIntroLine = "brm-54";
 constexpr const char* kDadeduHooray = "ji-4";
 constexpr const char* kDadeduGoGo = "ji-5";
 
-// The intro starts 1.2 s after the scene's first frame and its line lasts
-// kLineSeconds; the settled scene is at most that far from the things
-// becoming draggable.
+// The intro starts 1.2 s after the scene's first frame (which comes before it
+// has settled) and the things become draggable when its line has ended; a
+// second more of margin.
 constexpr float kUntilDraggable = AGameManager::delay_long + GameSceneWorld::kLineSeconds + 1;
 // Half a frame and a little: how far a scripted moment may be checked off.
 constexpr float kSlack = 0.05f;
@@ -50,13 +51,13 @@ constexpr float kFlight = Game::DragNDrop3S::tween_speed + 0.1f;
 
 // The script after the last drop: the door 1.2 s later, the end a third of
 // its 0.6 s turn after that, Brumo's joy line and 0.4 s, then half of his
-// 10-unit walk into the doorway at 0.5 s a unit; then the fade to the map
-// (0.5 s out, 0.5 s in) and a second for loading and settling.
-constexpr float kDoorTurn = 0.6f;
+// walk into the doorway (he stands 10 units from it and walks 0.5 s a unit);
+// then the fade to the map (0.5 s out, 0.5 s in) and a second for loading
+// and settling.
 constexpr float kWalkSeconds = 10 * 0.5f;
-constexpr float kAfterLastDrop = AGameManager::delay_long + kDoorTurn / 3 +
-                                 GameSceneWorld::kLineSeconds + AGameManager::delay_short +
-                                 kWalkSeconds / 2 + 2;
+constexpr float kAfterLastDrop =
+    AGameManager::delay_long + content::kit::props::kDoorTurnSeconds / 3 +
+    GameSceneWorld::kLineSeconds + AGameManager::delay_short + kWalkSeconds / 2 + 2;
 // In game mode 1 an idle child's helper item waits its Delay (3 s) four
 // times: three tips, then it places the thing itself; the next thing's item
 // starts at that drop.
@@ -144,7 +145,9 @@ TEST(Game3Test, PlayedByDragsReachesTheMapWithTheLevelSaved) {
 TEST(Game3Test, WithoutInputTheHelpersTidyTheHallWithinTheComputedBound) {
   GameSceneWorld w;
   ASSERT_TRUE(w.StartLevel(Scenes::Game3));
-  // Until the last item has acted the level cannot be over.
+  // The four items act one after the other (48 s in all), so the level
+  // cannot be over before; after the last one it ends as after a last drop.
+  // Bound: 3.2 + 48 + 7.3 = 58.5 s from the settled scene.
   constexpr float kHelpersDone = kThingCount * kHelperActs;
   EXPECT_FALSE(w.WaitForMap(kHelpersDone));
   EXPECT_TRUE(w.WaitForMap(kUntilDraggable + kAfterLastDrop));
@@ -165,12 +168,19 @@ TEST(Game3Test, InGameMode2ATapPlacesEachThing) {
     w.TapObject(kThings[i]);
     EXPECT_TRUE(Placed(i)) << kThings[i];
   }
+  // At rest in their places the things lie under the family again, the
+  // ball inside the basket's front.
   w.StepSeconds(kFlight);
-  for (int i = 0; i < kThingCount; ++i)
+  for (int i = 0; i < kThingCount; ++i) {
     EXPECT_LT(
         Distance2D(GameSceneWorld::PositionOf(kThings[i]), GameSceneWorld::PositionOf(kSpots[i])),
         kSlack)
         << kThings[i];
+    platform::GameObject* thing = ObjectAt(kThings[i]);
+    auto* r = thing ? thing->GetComponent<platform::SpriteRenderer>() : nullptr;
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->sortingLayerName(), "Default") << kThings[i];
+  }
   EXPECT_TRUE(w.WaitForMap(kAfterLastDrop));
   EXPECT_TRUE(Game::GameProgress::IsCompleted(Scenes::Game3));
 }
