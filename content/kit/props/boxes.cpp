@@ -22,7 +22,9 @@ constexpr float kTapeWidth = 0.22f;
 constexpr float kTapeDrop = 0.42f;  // of the body's height
 constexpr float kSlotWidth = 0.34f;
 constexpr float kSlotHeight = 0.1f;
-constexpr float kSlotHeightAt = 0.62f;  // of the body's height
+// The handle slot's height, of the body's height; on a closed box below the tape.
+constexpr float kSlotHeightAt = 0.62f;
+constexpr float kSlotHeightClosed = 0.36f;
 constexpr float kLine = 6;
 constexpr float kLineBold = 8;
 constexpr float kInteractiveLift = 0.1f;
@@ -81,8 +83,9 @@ SpritePtr CardboardBoxPicture(float width, float height, bool open, bool interac
       const float tapeH = h * kTapeDrop;
       d.Part(d.Box(x0 + (w - kTapeWidth) / 2, h - tapeH, kTapeWidth, tapeH, 0.02f), kTape, 0.3f, 3);
     }
-    d.Flat(d.Box(x0 + (w - kSlotWidth) / 2, h * kSlotHeightAt - kSlotHeight / 2, kSlotWidth,
-                 kSlotHeight, kSlotHeight / 2),
+    const float slotAt = h * (open ? kSlotHeightAt : kSlotHeightClosed);
+    d.Flat(d.Box(x0 + (w - kSlotWidth) / 2, slotAt - kSlotHeight / 2, kSlotWidth, kSlotHeight,
+                 kSlotHeight / 2),
            Darker(box, 0.55f));
     // Creases near the sides, so the front reads as a folded box.
     d.Flat(d.Box(x0 + 0.12f, 0.1f, 0.04f, h * 0.45f, 0.02f), Darker(box, 0.12f));
