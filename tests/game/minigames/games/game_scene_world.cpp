@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -93,6 +94,12 @@ bool GameSceneWorld::StartLevel(Game::Scenes level, int gameMode) {
 
 bool GameSceneWorld::WaitForMap(float max_seconds) {
   return WaitForScene(Game::Scenes::Map, max_seconds);
+}
+
+platform::GameObject& GameSceneWorld::Object(const std::string& path) {
+  platform::GameObject* o = Find(path);
+  if (!o) throw std::runtime_error("no object " + path);
+  return *o;
 }
 
 platform::Vec3 GameSceneWorld::PositionOf(const std::string& path) {

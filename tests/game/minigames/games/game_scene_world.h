@@ -37,6 +37,8 @@ class GameSceneWorld : public StoryWorld {
   // ("Props/Bucket"); a missing one fails the test. Taps and drags start at
   // the centre of the object's collider (its origin without one).
   static platform::Vec3 PositionOf(const std::string& path);
+  // The object itself; a missing one throws, which fails the test.
+  static platform::GameObject& Object(const std::string& path);
   // Whether the object at `path` has an enabled 2D collider on an active object.
   static bool Touchable(const std::string& path);
   // Steps until the object at `path` is touchable; false after `max_seconds`.
