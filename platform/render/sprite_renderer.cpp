@@ -47,12 +47,12 @@ void SpriteRenderer::WorldCorners(Vec3 out[4]) const {
     if (flip_x_) x0 = -std::exchange(x1, -x0);
     if (flip_y_) y0 = -std::exchange(y1, -y0);
   }
+  // Through the whole chain, as points are placed: a world rotation and a
+  // lossy scale would draw a turned child of a mirrored parent turned the
+  // other way, away from its collider.
   const Transform& t = transform();
-  Vec3 pos = t.position();
-  Quat rot = t.rotation();
-  Vec3 scale = t.lossyScale();
   const Vec3 local[4] = {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
-  for (int i = 0; i < 4; ++i) out[i] = pos + rot.Rotate(Vec3::Scale(local[i], scale));
+  for (int i = 0; i < 4; ++i) out[i] = t.TransformPoint(local[i]);
 }
 
 Bounds SpriteRenderer::bounds() const {

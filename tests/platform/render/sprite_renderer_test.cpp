@@ -105,6 +105,23 @@ TEST_F(SpriteRendererTest, BoundsUseTheParentsScale) {
   EXPECT_NEAR(square->boundsSize().x, 2, 1e-6f);
 }
 
+// A held thing turned in a mirrored hand: drawn where its points go.
+TEST_F(SpriteRendererTest, ATurnedChildOfAMirroredParentIsDrawnWhereItsPointsAre) {
+  GameObject& parent = GameObject::Create("parent");
+  parent.transform().localScale({-1, 1, 1});
+  GameObject& child = GameObject::Create("child", &parent.transform());
+  child.transform().localEulerAngles({0, 0, 90});
+  auto& r = child.AddComponent<SpriteRenderer>(Sprite::Make("s", 200, 100, 100, {0, 0}));
+  Bounds b = r.bounds();
+  const Vec3 tip = child.transform().TransformPoint({2, 1, 0});
+  EXPECT_NEAR(tip.x, 1, 1e-5f);
+  EXPECT_NEAR(tip.y, 2, 1e-5f);
+  EXPECT_NEAR(b.min().x, 0, 1e-5f);
+  EXPECT_NEAR(b.min().y, 0, 1e-5f);
+  EXPECT_NEAR(b.max().x, 1, 1e-5f);
+  EXPECT_NEAR(b.max().y, 2, 1e-5f);
+}
+
 TEST_F(SpriteRendererTest, SortingLayersAreOrderedCaseSensitiveAndUnknownIsDefault) {
   const std::vector<std::string> expected = {"Bg",         "Interior",   "Default",
                                              "tower",      "Character",  "Interactive",
