@@ -279,8 +279,8 @@ void Game2Manager::Door_DadeduTakesKey() {
                   t, {key_in_hand_position.x, key_in_hand_position.y, t.localPosition().z},
                   key_pose_duration));
         }
-        dadedu->TakeObject(Ref<platform::GameObject>(&key.gameObject()));
-        self->After(take_duration + delay_short, &Game2Manager::Door_Open);
+        const float take = dadedu->TakeObject(Ref<platform::GameObject>(&key.gameObject()));
+        self->After(take + delay_short, &Game2Manager::Door_Open);
       },
       false);
 }

@@ -39,7 +39,6 @@ class Game2Manager : public AGameManager {
   static constexpr float key_turn_angle = -30;
   static constexpr platform::Vec2 key_in_hand_position{0.16f, 0.13f};
   static constexpr float key_pose_duration = 0.2f;
-  static constexpr float take_duration = 0.6f;
 
   platform::Ref<BailerController> bailerController;
   platform::Ref<SimpleDragController> keyController;
