@@ -5,11 +5,12 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
-#include <vector>
 
 #include "game/characters/brumo_speech.h"
 #include "game/characters/dadedu_speech.h"
+#include "game/characters/sounds.h"
 #include "game/minigames/framework/a_game_manager.h"
+#include "game/minigames/framework/cloud_hint.h"
 #include "game/minigames/games/game4/door_lock_controller.h"
 #include "game/minigames/games/game4/game4_manager.h"
 #include "game/minigames/interaction/drag_n_drop_3s.h"
@@ -33,6 +34,7 @@ constexpr const char* kIron = "Props/FireIron/Iron";
 constexpr const char* kIronTarget = "Props/IronTarget";
 constexpr const char* kHandle = "Props/Door/Leaf/HandleMount/Handle";
 constexpr const char* kDoorLeaf = "Props/Door/Leaf";
+constexpr const char* kBubble = "Props/CloudBubble";
 
 // The intro starts 1.2 s after the scene's first frame; its line lasts
 // kLineSeconds and the iron follows 0.4 s later. The settled scene is at
@@ -49,6 +51,8 @@ constexpr float kWalkPerUnit = 0.5f;
 // The fade to the map (0.5 s out, 0.5 s in) and a second for loading and settling.
 constexpr float kToTheMap = 2;
 constexpr float kFrame = 1.0f / 60;
+constexpr int kEffects = 0;  // the FX stream group
+constexpr float kMapAutorun = 5;
 
 float Distance2D(platform::Vec3 a, platform::Vec3 b) {
   return std::hypot(a.x - b.x, a.y - b.y);
@@ -102,6 +106,11 @@ float LockY() {
   return lock ? lock->transform().localPosition().y : 1e9f;
 }
 
+float BubbleScale() {
+  platform::GameObject* bubble = GameSceneWorld::Find(kBubble);
+  return bubble ? bubble->transform().localScale().x : -1;
+}
+
 bool Said(const GameSceneWorld& w, const std::string& line) {
   return std::find(w.spoken().begin(), w.spoken().end(), line) != w.spoken().end();
 }
@@ -126,10 +135,17 @@ TEST(Game4Test, TheIronBroughtToDadeduOpensTheDoorAndTheLevelEndsOnTheMap) {
   const platform::Ref<platform::GameObject> dadedu(GameSceneWorld::Find("Family/Dadedu"));
   ASSERT_TRUE(dadedu);
   EXPECT_FALSE(GameSceneWorld::Touchable(kIron));
+  EXPECT_EQ(BubbleScale(), 0);
 
+  // The bubble shows the iron while it is wanted, and goes with its drop.
+  ASSERT_TRUE(w.WaitUntilTouchable(kIron, kUntilIron));
+  w.StepSeconds(Game::CloudHint::appear_duration + kFrame);
+  EXPECT_GE(BubbleScale(), 1);
   PlayGame4ByInput(w);
   ASSERT_TRUE(iron);
   EXPECT_FALSE(iron->IsActive);
+  w.StepSeconds(Game::CloudHint::hide_duration + kFrame);
+  EXPECT_NEAR(BubbleScale(), 0, 1e-4f);
   // Dadedu has it in his hand, and the door opens only once he has hooked
   // the handle down with it.
   ASSERT_TRUE(w.StepUntil([&] { return grip->transform().parent() == &dadedu->transform(); }, 3));
@@ -227,6 +243,7 @@ TEST_P(Game4LockTest, ATapOnlyRattlesTheHandleAndASecondTapDoesNotRestartIt) {
   w.TapObject(kHandle);
   const platform::Tween rattle = lock->_tryLockTween;
   ASSERT_TRUE(rattle.IsActive());
+  EXPECT_TRUE(GameSceneWorld::Playing(Game::Speeches::Sounds::TryLock, kEffects));
   w.StepSeconds(DoorLockController::move_duration / 2);
   EXPECT_NE(LockY(), c.rest);
   w.TapObject(kHandle);
@@ -261,6 +278,25 @@ TEST(Game4Test, TapsOnTheHandleNeitherOpenTheLockNorMoveTheScriptOn) {
   EXPECT_FALSE(DoorOpen());
   EXPECT_TRUE(Manager()->_ironController->IsActive);
   EXPECT_FALSE(Said(w, BrumoSpeech::NowOpenDoor));
+}
+
+// Leaving in the middle of the script: the back button on Dadedu's way to
+// the door. The map comes, the level is not saved, and none of the left
+// scene's steps runs afterwards.
+TEST(Game4Test, LeavingOnTheWayToTheDoorSavesNothingAndRunsNoMoreSteps) {
+  GameSceneWorld w;
+  ASSERT_TRUE(w.StartLevel(Scenes::Game4));
+  const float afterTheDrop = AfterTheDrop();
+  PlayGame4ByInput(w);
+  ASSERT_TRUE(w.StepUntil([&] { return Said(w, BrumoSpeech::NowOpenDoor); }, afterTheDrop));
+  w.Tap("Interface/SafeArea/BackButton");
+  ASSERT_TRUE(w.WaitForMap(kToTheMap + 1));
+  // Past where the joy line and "go, go" were due; short of the map's own
+  // start of the next level, 5 s after it is laid out.
+  w.ClearSpoken();
+  w.StepSeconds(kMapAutorun - 1);
+  EXPECT_TRUE(w.spoken().empty());
+  EXPECT_FALSE(Game::GameProgress::IsCompleted(Scenes::Game4));
 }
 
 }  // namespace
