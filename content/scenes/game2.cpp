@@ -1,3 +1,19 @@
+// Game 2, the key on the cactus:
+//
+//   Props
+//     Door          the locked door (kit); under Leaf/Keyhole: KeyPlace, the
+//                   key's place (shown while the key is dragged), and
+//                   LockMask, the cover shown as Dadedu opens the lock
+//     Tap           on the wall; Tap/Water runs while the tap is on
+//     ScoopPlace    under the spout (shown while the scoop is dragged)
+//     Cactus        a touch here has Dadedu try for the key; Arm/Hook/Key is
+//                   the key (SimpleDragController, SimpleDragHelper), still
+//                   until the door's stage
+//     Scoop         BailerController, SimpleDragHelper; still until the intro
+//                   line has ended
+//     ScoopCloud, KeyCloud   the bubbles over Brumo (scale 0)
+//     TipHand       the helpers' hands, gliding each thing to its place
+//   Points          ScoopTakePoint, WateringPoint, ScoopPutPoint, DoorNear0-2
 #include "content/scenes/game2.h"
 
 #include "content/kit/aim_mark.h"

@@ -189,30 +189,30 @@ void CactusPose::Update() {
   }
 }
 
-CactusProp MakeCactus(Transform& parent, Vec3 foot, const CactusSpec& spec) {
+CactusProp MakeCactus(Transform& parent, Vec3 foot, const CactusOptions& options) {
   CactusProp p;
-  GameObject& root = GameObject::Create(spec.name, &parent);
+  GameObject& root = GameObject::Create(options.name, &parent);
   root.transform().localPosition(foot);
   p.root = &root;
   p.collider = &root.AddComponent<BoxCollider2D>(kCactusTouchSize,
                                                  Vec2{kCactusTouchShift, kCactusTouchSize.y / 2});
 
   GameObject& pot = GameObject::Create("Pot", &root.transform());
-  Put(pot, PotPicture(), spec.sortingLayer, kOrderPot);
+  Put(pot, PotPicture(), options.sortingLayer, kOrderPot);
 
   GameObject& body = GameObject::Create("Body", &root.transform());
   body.transform().localPosition({0, kTrunkFoot, 0});
-  Put(body, TrunkPicture(), spec.sortingLayer, kOrderBody);
+  Put(body, TrunkPicture(), options.sortingLayer, kOrderBody);
   p.body = &body.transform();
 
   GameObject& flower = GameObject::Create("Flower", &root.transform());
   flower.transform().localPosition({0, kTrunkFoot + kCactusHeight - kFlowerSink, 0});
   flower.transform().localScale({0, 0, 1});
-  Put(flower, FlowerPicture(), spec.sortingLayer, kOrderFlower);
+  Put(flower, FlowerPicture(), options.sortingLayer, kOrderFlower);
 
   GameObject& arm = GameObject::Create("Arm", &root.transform());
   arm.transform().localPosition({kArmSmall.x, kArmSmall.y, 0});
-  Put(arm, ArmPicture(), spec.sortingLayer, kOrderArm);
+  Put(arm, ArmPicture(), options.sortingLayer, kOrderArm);
   p.arm = &arm.transform();
 
   GameObject& hook = GameObject::Create("Hook", &arm.transform());

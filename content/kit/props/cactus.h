@@ -80,13 +80,13 @@ struct CactusProp {
   platform::GameObject* watering = nullptr;  // inactive
 };
 
-struct CactusSpec {
+struct CactusOptions {
   std::string name = "Cactus";
   std::string sortingLayer = "Default";
 };
 
 // `foot` is the pot's bottom centre, local to `parent`.
 CactusProp MakeCactus(platform::Transform& parent, platform::Vec3 foot,
-                      const CactusSpec& spec = {});
+                      const CactusOptions& options = {});
 
 }  // namespace content::kit::props

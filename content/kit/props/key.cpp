@@ -44,9 +44,9 @@ SpritePtr KeyPicture() {
       });
 }
 
-KeyProp MakeKey(Transform& parent, Vec3 at, float angle, const KeySpec& spec) {
+KeyProp MakeKey(Transform& parent, Vec3 at, float angle, const KeyOptions& options) {
   KeyProp p;
-  GameObject& root = GameObject::Create(spec.name, &parent);
+  GameObject& root = GameObject::Create(options.name, &parent);
   root.transform().localPosition(at);
   root.transform().localEulerAngles({0, 0, angle});
   p.root = &root;
@@ -55,8 +55,8 @@ KeyProp MakeKey(Transform& parent, Vec3 at, float angle, const KeySpec& spec) {
 
   GameObject& picture = GameObject::Create("Picture", &root.transform());
   p.picture = &picture.AddComponent<SpriteRenderer>(KeyPicture());
-  p.picture->sortingLayerName(spec.sortingLayer);
-  p.picture->sortingOrder(spec.sortingOrder);
+  p.picture->sortingLayerName(options.sortingLayer);
+  p.picture->sortingOrder(options.sortingOrder);
   return p;
 }
 

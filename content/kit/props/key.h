@@ -31,7 +31,7 @@ inline constexpr float kKeyHangAngle = -90;
 inline constexpr float kKeyHangDrop = kKeyLength / 2 - kKeyBow / 2 + 0.08f;
 inline constexpr int kKeyOrder = 5;
 
-struct KeySpec {
+struct KeyOptions {
   std::string name = "Key";
   std::string sortingLayer = "Interactive";
   int sortingOrder = kKeyOrder;
@@ -48,6 +48,6 @@ platform::SpritePtr KeyPicture();
 
 // `at` is the key's centre, local to `parent`; `angle` its turn about z.
 KeyProp MakeKey(platform::Transform& parent, platform::Vec3 at, float angle = 0,
-                const KeySpec& spec = {});
+                const KeyOptions& options = {});
 
 }  // namespace content::kit::props

@@ -41,9 +41,9 @@ SpritePtr ScoopPicture() {
   });
 }
 
-ScoopProp MakeScoop(Transform& parent, Vec3 at, const ScoopSpec& spec) {
+ScoopProp MakeScoop(Transform& parent, Vec3 at, const ScoopOptions& options) {
   ScoopProp p;
-  GameObject& root = GameObject::Create(spec.name, &parent);
+  GameObject& root = GameObject::Create(options.name, &parent);
   root.transform().localPosition(at);
   root.transform().localEulerAngles({0, 0, kScoopTurn});
   p.root = &root;
@@ -56,8 +56,8 @@ ScoopProp MakeScoop(Transform& parent, Vec3 at, const ScoopSpec& spec) {
 
   GameObject& picture = GameObject::Create("Picture", &turn.transform());
   p.picture = &picture.AddComponent<SpriteRenderer>(ScoopPicture());
-  p.picture->sortingLayerName(spec.sortingLayer);
-  p.picture->sortingOrder(spec.sortingOrder);
+  p.picture->sortingLayerName(options.sortingLayer);
+  p.picture->sortingOrder(options.sortingOrder);
   return p;
 }
 

@@ -33,7 +33,7 @@ inline constexpr platform::Vec2 kScoopTouchSize{1.6f, 1.3f};
 inline constexpr int kScoopOrder = 5;
 inline constexpr float kScoopTurn = 180;
 
-struct ScoopSpec {
+struct ScoopOptions {
   std::string name = "Scoop";
   std::string sortingLayer = "Interactive";
   int sortingOrder = kScoopOrder;
@@ -50,6 +50,7 @@ struct ScoopProp {
 platform::SpritePtr ScoopPicture();
 
 // `at` is the scoop's centre, local to `parent`.
-ScoopProp MakeScoop(platform::Transform& parent, platform::Vec3 at, const ScoopSpec& spec = {});
+ScoopProp MakeScoop(platform::Transform& parent, platform::Vec3 at,
+                    const ScoopOptions& options = {});
 
 }  // namespace content::kit::props

@@ -87,14 +87,14 @@ ParticleSystem& MakeWaterStream(Transform& parent, const std::string& name, Vec3
   return ps;
 }
 
-TapProp MakeTap(Transform& parent, Vec3 at, const TapSpec& spec) {
+TapProp MakeTap(Transform& parent, Vec3 at, const TapOptions& options) {
   TapProp p;
-  GameObject& root = GameObject::Create(spec.name, &parent);
+  GameObject& root = GameObject::Create(options.name, &parent);
   root.transform().localPosition(at);
   p.root = &root;
   p.picture = &root.AddComponent<SpriteRenderer>(TapPicture());
-  p.picture->sortingLayerName(spec.sortingLayer);
-  p.picture->sortingOrder(spec.sortingOrder);
+  p.picture->sortingLayerName(options.sortingLayer);
+  p.picture->sortingOrder(options.sortingOrder);
   p.waterParticle =
       &MakeWaterStream(root.transform(), "Water", {kTapSpout.x, kTapSpout.y, 0}, kTapWaterFall);
   p.water = &p.waterParticle->gameObject();

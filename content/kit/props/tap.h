@@ -22,7 +22,7 @@ namespace content::kit::props {
 inline constexpr platform::Vec2 kTapSpout{0.95f, -0.72f};
 inline constexpr float kTapWaterFall = 1.4f;
 
-struct TapSpec {
+struct TapOptions {
   std::string name = "Tap";
   std::string sortingLayer = "Interior";
   int sortingOrder = 20;
@@ -38,7 +38,7 @@ struct TapProp {
 platform::SpritePtr TapPicture();
 
 // `at` is the wall plate's centre, local to `parent`.
-TapProp MakeTap(platform::Transform& parent, platform::Vec3 at, const TapSpec& spec = {});
+TapProp MakeTap(platform::Transform& parent, platform::Vec3 at, const TapOptions& options = {});
 
 // A stream of water drops falling from `at` (local to `parent`) for about
 // `fall` units; playing whenever its object is active.
