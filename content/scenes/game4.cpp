@@ -88,10 +88,6 @@ void BuildGame4(platform::Scene& scene) {
   doorSpec.handleHeight = kHandleHeight;
   doorSpec.sound = Game::Speeches::Sound::OpenDoor_3;
   props::DoorProp door = props::MakeDoor(*s.props, kDoorFoot, doorSpec);
-  platform::GameObject& mount = platform::GameObject::Create("HandleMount", door.leaf);
-  mount.transform().localPosition(door.handle->localPosition());
-  door.handle->SetParent(&mount.transform(), false);
-  door.handle->localPosition({0, 0, 0});
   door.handle->gameObject().AddComponent<platform::BoxCollider2D>(
       platform::Vec2{kHandleTarget, kHandleTarget});
   manager._doorLockController =

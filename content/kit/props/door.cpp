@@ -123,8 +123,11 @@ DoorProp MakeDoor(Transform& parent, Vec3 foot, const DoorSpec& spec) {
 
   // The handle and keyhole sit near the free edge (the right one).
   const float handleX = kDoorWidth - kPanelInset - kRose;
-  GameObject& handle = GameObject::Create("Handle", &leaf.transform());
-  handle.transform().localPosition({handleX, spec.handleHeight, 0});
+  // The handle rests at its mount's origin, so a lock controller moving it
+  // to a local height moves it from where it rests.
+  GameObject& mount = GameObject::Create("HandleMount", &leaf.transform());
+  mount.transform().localPosition({handleX, spec.handleHeight, 0});
+  GameObject& handle = GameObject::Create("Handle", &mount.transform());
   Put(handle, HandlePicture(), kOrderHandle);
   p.handle = &handle.transform();
 

@@ -6,8 +6,9 @@
 //                   BoxCollider2D over the leaf (off until a script enables it);
 //                   its origin is the hinge, so it swings about its left edge
 //       Picture     the leaf's picture (Interior 10)
-//       Handle      the handle's spot and picture (Interior 12): what a lock
-//                   controller moves
+//       HandleMount the handle's spot
+//         Handle    the handle's picture (Interior 12), at the mount's origin:
+//                   what a lock controller moves
 //       Keyhole     the keyhole's spot under the handle (a dark keyhole plate)
 //
 // The leaf is wood dark (#8E5A35) with two panels; the handle brass yellow.
