@@ -1,6 +1,5 @@
 #include "game/minigames/games/game1/game1_manager.h"
 
-#include <memory>
 #include <span>
 #include <utility>
 
@@ -8,6 +7,7 @@
 #include "game/characters/character_eyes_controller.h"
 #include "game/characters/dadedu_speech.h"
 #include "game/helpers/qdo_virtual.h"
+#include "game/minigames/games/game1/track_completion.h"
 #include "platform/object/game_object.h"
 #include "platform/tween/tweens.h"
 
@@ -90,11 +90,8 @@ void Game1Manager::WhenLineEnds(Kelto::Audio::PlayingSound line, Step step, int 
 void Game1Manager::WhenCompletes(platform::TrackEntry entry,
                                  std::function<void(Game1Manager&)> then) {
   Ref<Game1Manager> self(this);
-  auto done = std::make_shared<bool>(false);
-  entry.complete().Add([self, done, then = std::move(then)](platform::TrackEntry) {
-    if (*done || !self || !self->Brumo() || !self->Dadedu()) return;
-    *done = true;
-    then(*self);
+  WhenTrackCompletes(std::move(entry), [self, then = std::move(then)] {
+    if (self && self->Brumo() && self->Dadedu()) then(*self);
   });
 }
 

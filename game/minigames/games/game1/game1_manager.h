@@ -86,7 +86,8 @@ class Game1Manager : public AGameManager {
   void After(float delay, std::function<void(Game1Manager&)> then);
   // `step`(`next`) when the line ends.
   void WhenLineEnds(Kelto::Audio::PlayingSound line, Step step, int next);
-  // `then` once, when the animation completes (the same guard).
+  // `then` once, when the animation is done (see track_completion.h; the
+  // same guard).
   void WhenCompletes(platform::TrackEntry entry, std::function<void(Game1Manager&)> then);
 };
 

@@ -1,13 +1,11 @@
 #include "game/minigames/games/game1/gates_lock_controller.h"
 
-#include <memory>
-
 #include "game/characters/character_eyes_controller.h"
 #include "game/helpers/qdo_virtual.h"
+#include "game/minigames/games/game1/track_completion.h"
 #include "platform/object/game_object.h"
 #include "platform/object/transform.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/skeleton/animation_state.h"
 #include "platform/tween/component_tweens.h"
 
 namespace Game::Game1 {
@@ -52,12 +50,8 @@ void GatesLockController::OpenLock() {
           self->OnBrumoJumped();
           return;
         }
-        // A completion seen once, whatever the entry does afterwards.
-        auto done = std::make_shared<bool>(false);
-        brumo->Jump().complete().Add([self, done](platform::TrackEntry) {
-          if (*done || !self) return;
-          *done = true;
-          self->OnBrumoJumped();
+        WhenTrackCompletes(brumo->Jump(), [self] {
+          if (self) self->OnBrumoJumped();
         });
       },
       true);
