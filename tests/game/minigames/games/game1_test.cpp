@@ -15,11 +15,15 @@
 #include "game/characters/dadedu_speech.h"
 #include "game/minigames/framework/a_game_manager.h"
 #include "game/minigames/framework/a_helper_item.h"
+#include "game/minigames/games/game1/bucket_controller.h"
 #include "game/minigames/games/game1/game1_manager.h"
 #include "game/minigames/games/game1/gates_lock_controller.h"
+#include "game/minigames/games/game1/stick_controller.h"
 #include "game/minigames/interaction/drag_n_drop_3s.h"
 #include "game/progress/game_progress.h"
+#include "platform/device/input.h"
 #include "platform/loop/time.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "tests/game/minigames/games/game_scene_world.h"
@@ -30,8 +34,10 @@ namespace {
 using Game::AGameManager;
 using Game::Scenes;
 using Game::Characters::BrumoFamilyCharacterAnimations;
+using Game::Game1::BucketController;
 using Game::Game1::Game1Manager;
 using Game::Game1::GatesLockController;
+using Game::Game1::StickController;
 using Game::Speeches::BrumoSpeech;
 using Game::Speeches::DadeduSpeech;
 using platform::Vec3;
@@ -50,6 +56,8 @@ constexpr float kStageBegins = 40;
 constexpr float kAfterPadlock = 25;
 
 constexpr float kSlack = 0.05f;
+// A hand-made drag: frames to slide, and as many to rest before lifting.
+constexpr int kDragFrames = 20;
 
 // One of a random line's clips, as a set.
 bool IsJoy(const std::string& clip) {
@@ -114,6 +122,11 @@ GatesLockController& Padlock() {
   return *GameSceneWorld::Find(kPadlock)->GetComponent<GatesLockController>();
 }
 
+platform::Vec2 Screen(Vec3 world) {
+  const Vec3 s = platform::Camera::main()->WorldToScreenPoint(world);
+  return {s.x, s.y};
+}
+
 float Distance(Vec3 a, Vec3 b) {
   return platform::Vec2::Distance(a.xy(), b.xy());
 }
@@ -166,15 +179,60 @@ void PlayGame1ByInput(GameSceneWorld& w) {
 
 namespace {
 
-TEST_F(Game1Test, PlayedByInputEndsWithDadeduThroughTheGateAndTheMap) {
+// A child's play, with what each input brings about on the way.
+TEST_F(Game1Test, PlayedByInputTheBucketTheStickAndThePadlockLeadToTheMap) {
   Start();
-  PlayGame1ByInput(w);
-  // The end stage: Dadedu carries the bucket out of the way, sets it on its
-  // rim and walks into the open gateway.
+  auto& bucketDrag = *bucket->GetComponent<BucketController>();
+  auto* brumo = GameSceneWorld::Find("Family/Brumo");
+
+  // The bucket lands under the padlock and turns over onto its rim.
+  ASSERT_TRUE(w.WaitUntilTouchable(kBucket, kStageBegins));
+  w.DragObjectTo(kBucket, GameSceneWorld::PositionOf(kBucketPlace));
+  w.StepSeconds(BucketController::turn_duration + BucketController::up_down_fade_duration + 0.1f);
+  EXPECT_LT(Distance(bucket->transform().position(), GameSceneWorld::PositionOf(kBucketPlace)),
+            kSlack);
+  EXPECT_NEAR(bucket->transform().eulerAngles().z, BucketController::turn_angle, 0.5f);
+  EXPECT_FLOAT_EQ(bucketDrag._movableSpriteRenderer->color().a, 0);
+  EXPECT_FLOAT_EQ(bucketDrag._upDownSprite->color().a, 1);
+
+  // Brumo stands on it, the bucket drawn in front of his feet; the stick is
+  // drawn among the characters while carried and back on Default after.
+  ASSERT_TRUE(w.WaitUntilTouchable(kStick, kStageBegins));
+  EXPECT_LT(Distance(brumo->transform().position(), GameSceneWorld::PositionOf("Points/UpBucket")),
+            kSlack);
+  EXPECT_EQ(bucketDrag._upDownSprite->sortingLayerName(), Game1Manager::bucket_under_brumo_layer);
+  auto& stick = *GameSceneWorld::Find(kStick)->GetComponent<StickController>();
+  const platform::Vec2 from = Screen(stick.transform().TransformPoint(
+      {stick._collider->offset().x, stick._collider->offset().y, 0}));
+  const platform::Vec2 to = Screen(GameSceneWorld::PositionOf(kStickPlace));
+  platform::Input::InjectPointerDown(0, from);
+  w.Step();
+  EXPECT_EQ(stick._spriteRenderer->sortingLayerName(), StickController::drag_sorting_layer);
+  EXPECT_EQ(stick._spriteRenderer->sortingOrder(), StickController::drag_sorting_order);
+  for (int i = 1; i <= kDragFrames; ++i) {
+    platform::Input::InjectPointerMove(0, platform::Vec2::Lerp(from, to, float(i) / kDragFrames));
+    w.Step();
+  }
+  w.Step(kDragFrames);
+  platform::Input::InjectPointerUp(0, to);
+  w.Step();
+  EXPECT_EQ(stick._spriteRenderer->sortingLayerName(), StickController::rest_sorting_layer);
+  EXPECT_EQ(stick._spriteRenderer->sortingOrder(), StickController::rest_sorting_order);
+  // Brumo takes it in his left hand.
+  ASSERT_TRUE(w.StepUntil([&] { return stick.transform().parent() == &brumo->transform(); }, 2));
+
+  // The padlock: the end stage has Dadedu carry the bucket out of the way,
+  // set it on its rim again and walk into the open gateway.
+  ASSERT_TRUE(w.WaitUntilTouchable(kPadlock, kStageBegins));
+  w.TapObject(kPadlock);
   ASSERT_TRUE(WaitUntilAt("Family/Dadedu", "Points/UpBucket", kAfterPadlock));
   EXPECT_LT(
       Distance(bucket->transform().position(), GameSceneWorld::PositionOf("Points/LeftBucket")),
       kSlack);
+  EXPECT_NEAR(bucket->transform().eulerAngles().z, BucketController::turn_angle, 0.5f);
+  EXPECT_EQ(bucketDrag._upDownSprite->sortingLayerName(), Game1Manager::bucket_carried_layer);
+  EXPECT_FLOAT_EQ(stick._spriteRenderer->color().a, 0);  // faded as Brumo let it go
+
   EXPECT_TRUE(w.WaitForMap(kAfterPadlock));
   EXPECT_TRUE(Game::GameProgress::IsCompleted(Scenes::Game1));
   ExpectLines(w.spoken(), Concat({kIntroAndBucketTalk,
