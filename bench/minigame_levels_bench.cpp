@@ -4,7 +4,13 @@
 //                             talks: the characters, the drag, the hints and
 //                             the interface all at work
 //   BM_LevelBuild/N           building level N's scene (load and first frame)
+// Under valgrind each frame benchmark first runs kCountedFrames frames between
+// callgrind's start and stop requests, so
+//   valgrind --tool=callgrind --collect-atstart=no minigame_levels_bench
+//       --benchmark_filter=MidScript/N
+// counts the instructions of those frames alone.
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
 
 #include <cmath>
 #include <memory>
@@ -38,6 +44,7 @@ constexpr int kClipRate = 100;
 constexpr float kStageWithinSeconds = 60;
 constexpr float kCircleRadius = 60;  // screen pixels
 constexpr float kCircleStep = 0.05f;
+constexpr int kCountedFrames = 1000;
 
 platform::SceneBuilder BuilderOf(int level) {
   switch (level) {
@@ -134,6 +141,13 @@ void BM_LevelFrameMidScript(benchmark::State& state) {
   }
   level.Talk();
   for (int i = 0; i < 30; ++i) level.Frame();
+  if (RUNNING_ON_VALGRIND) {
+    CALLGRIND_START_INSTRUMENTATION;
+    CALLGRIND_TOGGLE_COLLECT;
+    for (int i = 0; i < kCountedFrames; ++i) level.Frame();
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_STOP_INSTRUMENTATION;
+  }
   for (auto _ : state) level.Frame();
   state.counters["colliders"] = static_cast<double>(platform::Collider2D::all().size());
 }
