@@ -74,9 +74,9 @@ constexpr float kBucketDropDistance = 1.5f;
 constexpr float kGhostAlpha = 0.4f;
 
 // The stick leans on the right wall, tip up; its place is Brumo's left hand
-// once he stands on the bucket, turned the way he will hold it (tip down,
-// until his jump swings it up at the padlock).
-// The stick's own slope is props::kStickAngle; these turns add to it.
+// once he stands on the bucket, turned the way he will hold it (sloping down
+// beside him, until his jump swings it up at the padlock). The stick's own
+// slope is props::kStickAngle; these turns add to it.
 constexpr Vec3 kStickAt{5.3f, kFloorY + 0.3f, 0};
 constexpr float kStickLean = 70 - props::kStickAngle;  // tip up and to the right
 constexpr Vec3 kStickPlaceAt{0.1f, -1.0f, 0};
@@ -140,12 +140,12 @@ Game::SimpleDragHelper& DragHelper(GameObject& object, Game::Characters::BrumoCh
 }  // namespace
 
 void BuildGame1(Scene& scene) {
-  kit::MinigameSpec spec;
-  spec.room = {
+  kit::MinigameSpec setup;
+  setup.room = {
       .wall = kAtticWall, .stripe = kAtticStripe, .floor = kit::palette::kWoodLight, .beams = true};
-  spec.brumoAt = kBrumoAt;
-  spec.dadeduAt = kDadeduAt;
-  kit::MinigameScene s = kit::BuildMinigameScene(scene, spec);
+  setup.brumoAt = kBrumoAt;
+  setup.dadeduAt = kDadeduAt;
+  kit::MinigameScene s = kit::BuildMinigameScene(scene, setup);
   auto [manager, helper] = kit::AddGame<Game::Game1::Game1Manager, Game::Game1::Game1Helper>(s);
   auto& characters = *s.characters;
   Transform& tips = GameObject::Create("Tips", scene).transform();

@@ -101,9 +101,9 @@ SpriteRenderer& Put(GameObject& o, SpritePtr sprite, int order) {
 
 }  // namespace
 
-GateProp MakeGate(Transform& parent, Vec3 foot, const GateSpec& spec) {
+GateProp MakeGate(Transform& parent, Vec3 foot, const GateOptions& options) {
   GateProp p;
-  GameObject& root = GameObject::Create(spec.name, &parent);
+  GameObject& root = GameObject::Create(options.name, &parent);
   root.transform().localPosition(foot);
   p.root = &root;
 
@@ -118,7 +118,7 @@ GateProp MakeGate(Transform& parent, Vec3 foot, const GateSpec& spec) {
   p.gate->_closeAngle = 0;
   p.gate->_openAngle = kGateOpenAngle;
   p.gate->_moveDuration = kGateTurnSeconds;
-  p.gate->_sound = spec.sound;
+  p.gate->_sound = options.sound;
 
   GameObject& picture = GameObject::Create("Picture", &leaf.transform());
   picture.transform().localPosition({-kGateWidth / 2, kGateHeight / 2, 0});

@@ -39,7 +39,7 @@ inline constexpr float kGateOpenAngle = 100;
 inline constexpr float kGateTurnSeconds = 0.8f;
 inline constexpr float kGateFadeSeconds = 0.5f;
 
-struct GateSpec {
+struct GateOptions {
   std::string name = "Gate";
   Game::Speeches::Sound sound = Game::Speeches::Sound::OpenDoor;
 };
@@ -54,6 +54,7 @@ struct GateProp {
 };
 
 // `foot` is the bottom centre of the doorway, local to `parent`.
-GateProp MakeGate(platform::Transform& parent, platform::Vec3 foot, const GateSpec& spec = {});
+GateProp MakeGate(platform::Transform& parent, platform::Vec3 foot,
+                  const GateOptions& options = {});
 
 }  // namespace content::kit::props
