@@ -1,0 +1,48 @@
+// Each of the four levels played by a child's input only, from the real map
+// to the real map: taps and drags at the props' on-screen positions, and the
+// level recorded as completed.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/progress/game_progress.h"
+#include "tests/game/minigames/games/game_scene_world.h"
+
+namespace {
+
+using Game::Scenes;
+using testing_support::GameSceneWorld;
+
+struct PlayedCase {
+  Scenes level;
+  void (*play)(GameSceneWorld&);
+  // Game time from the last input to the map: the closing script and the fade.
+  float endSeconds;
+};
+
+constexpr PlayedCase kGames[] = {
+    {Scenes::Game1, testing_support::PlayGame1ByInput, 40},
+    {Scenes::Game2, testing_support::PlayGame2ByInput, 40},
+    {Scenes::Game3, testing_support::PlayGame3ByInput, 20},
+    {Scenes::Game4, testing_support::PlayGame4ByInput, 30},
+};
+
+class PlayedByAChild : public testing::TestWithParam<PlayedCase> {};
+
+TEST_P(PlayedByAChild, FromTheMapToTheMapWithTheLevelSaved) {
+  const PlayedCase& c = GetParam();
+  GameSceneWorld w;
+  ASSERT_TRUE(w.SwitchTo(Scenes::Map));
+  ASSERT_TRUE(w.StartLevel(c.level));
+  EXPECT_FALSE(Game::GameProgress::IsCompleted(c.level));
+  c.play(w);
+  ASSERT_TRUE(w.WaitForMap(c.endSeconds));
+  EXPECT_TRUE(Game::GameProgress::IsCompleted(c.level));
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, PlayedByAChild, testing::ValuesIn(kGames),
+                         [](const testing::TestParamInfo<PlayedCase>& info) {
+                           return std::string(Game::ToString(info.param.level));
+                         });
+
+}  // namespace
