@@ -896,24 +896,25 @@ Chest MakeChest(Transform& parent, Vec2 at, int count, float width, std::vector<
   return chest;
 }
 
-HOSpawn& MakeCover(Transform& parent, Vec2 at, const CoverSpec& spec, std::vector<HOSize> sizes) {
-  const CoverFrame f = FrameOf(spec.kind);
+HOSpawn& MakeCover(Transform& parent, Vec2 at, const CoverOptions& options,
+                   std::vector<HOSize> sizes) {
+  const CoverFrame f = FrameOf(options.kind);
   HOSpawn* spawn = nullptr;
   // An item lies on the surface as elsewhere; the cover stands over it.
   const float itemY = OnTop(*std::min_element(sizes.begin(), sizes.end()));
   GameObject::Instantiate("Cover", &parent, [&](GameObject& g) {
     g.transform().localPosition({at.x, at.y + kCoverItemY, 0});
     // The picture's pivot is a large item's centre.
-    Put(g, CoverPicture(spec.kind), Game::SLayer::tower, kOrderCover);
+    Put(g, CoverPicture(options.kind), Game::SLayer::tower, kOrderCover);
     g.AddComponent<BoxCollider2D>(AtLeastTouch({f.w, f.h}),
                                   Vec2{f.w / 2 - f.item.x, f.h / 2 - f.item.y});
     spawn = &AddSpawn(Piece("Place", g.transform(), {0, itemY - kCoverItemY}), std::move(sizes), 1);
     auto& hiding = g.AddComponent<Game::HidingPlace>();
     hiding._layerSettings = kCoverLeaving;
     hiding._destroyable = true;
-    if (spec.away == CoverAway::Move) {
+    if (options.away == CoverAway::Move) {
       auto& move = g.AddComponent<Game::ByMoveAway>();
-      move._targetPosition = spec.target;
+      move._targetPosition = options.target;
       move._duration = kCoverDuration;
     } else {
       g.AddComponent<Game::ByJumpAway>();

@@ -132,12 +132,12 @@ Chest MakeChest(platform::Transform& parent, platform::Vec2 at, int count, float
 // keep 2.4 between two covers and 1.9 between a cover and an item beside it.
 enum class CoverKind { Cushion, Box, Pot, Basket, Towel, Hat, Leaves };
 enum class CoverAway { Jump, Move };
-struct CoverSpec {
+struct CoverOptions {
   CoverKind kind = CoverKind::Box;
   CoverAway away = CoverAway::Jump;
   platform::Vec3 target{};  // only for Move
 };
-Game::HOSpawn& MakeCover(platform::Transform& parent, platform::Vec2 at, const CoverSpec& spec,
-                         std::vector<Game::HOSize> sizes);
+Game::HOSpawn& MakeCover(platform::Transform& parent, platform::Vec2 at,
+                         const CoverOptions& options, std::vector<Game::HOSize> sizes);
 
 }  // namespace content::kit::ho

@@ -142,21 +142,21 @@ std::vector<Ref<Transform>> MinigameScene::Path(const std::string& name,
   return path;
 }
 
-MinigameScene BuildMinigameScene(Scene& scene, const MinigameSpec& spec) {
+MinigameScene BuildMinigameScene(Scene& scene, const MinigameSetup& options) {
   MinigameScene s;
-  MakeMainCamera(scene, spec.room.wall);
+  MakeMainCamera(scene, options.room.wall);
 
   GameObject& room = GameObject::Create("Room", scene);
-  auto& wall = room.AddComponent<SpriteRenderer>(RoomPicture(spec.room));
+  auto& wall = room.AddComponent<SpriteRenderer>(RoomPicture(options.room));
   wall.sortingLayerName("Bg");
   s.props = &GameObject::Create("Props", scene).transform();
   s.points = &GameObject::Create("Points", scene).transform();
 
   Transform& family = GameObject::Create("Family", scene).transform();
-  s.brumo = MakeFamilyCharacter(FamilyMember::Brumo, spec.brumoAt, &family, 0);
-  s.dadedu = MakeFamilyCharacter(FamilyMember::Dadedu, spec.dadeduAt, &family, 100);
-  s.brumo.model->SetFaceDirection(spec.brumoFacesLeft);
-  s.dadedu.model->SetFaceDirection(spec.dadeduFacesLeft);
+  s.brumo = MakeFamilyCharacter(FamilyMember::Brumo, options.brumoAt, &family, 0);
+  s.dadedu = MakeFamilyCharacter(FamilyMember::Dadedu, options.dadeduAt, &family, 100);
+  s.brumo.model->SetFaceDirection(options.brumoFacesLeft);
+  s.dadedu.model->SetFaceDirection(options.dadeduFacesLeft);
 
   s.managerObject = &GameObject::Create("Manager", scene);
   s.characters = &s.managerObject->AddComponent<Game::Characters::BrumoCharactersManager>();

@@ -47,7 +47,7 @@ struct MinigameRoom {
   bool beams = false;  // sloping roof beams: the attic
 };
 
-struct MinigameSpec {
+struct MinigameSetup {
   MinigameRoom room;
   platform::Vec3 brumoAt{-3, kMinigameFloorY, 0};
   platform::Vec3 dadeduAt{-5, kMinigameFloorY, 0};
@@ -74,7 +74,7 @@ struct MinigameScene {
       const std::string& name, std::initializer_list<platform::Vec3> points) const;
 };
 
-MinigameScene BuildMinigameScene(platform::Scene& scene, const MinigameSpec& spec);
+MinigameScene BuildMinigameScene(platform::Scene& scene, const MinigameSetup& options);
 
 // Adds the game's manager (after the characters manager, which it finds on
 // its object) and its helper, and wires the helper into the manager.

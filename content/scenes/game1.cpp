@@ -140,7 +140,7 @@ Game::SimpleDragHelper& DragHelper(GameObject& object, Game::Characters::BrumoCh
 }  // namespace
 
 void BuildGame1(Scene& scene) {
-  kit::MinigameSpec setup;
+  kit::MinigameSetup setup;
   setup.room = {
       .wall = kAtticWall, .stripe = kAtticStripe, .floor = kit::palette::kWoodLight, .beams = true};
   setup.brumoAt = kBrumoAt;

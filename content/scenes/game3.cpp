@@ -142,7 +142,7 @@ GameObject& Icon(Transform& content, const Thing& thing, Vec3 at, int order) {
 }  // namespace
 
 void BuildGame3(Scene& scene) {
-  kit::MinigameSpec hall;
+  kit::MinigameSetup hall;
   hall.brumoAt = kBrumoAt;
   hall.dadeduAt = kDadeduAt;
   kit::MinigameScene s = kit::BuildMinigameScene(scene, hall);

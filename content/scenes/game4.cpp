@@ -75,19 +75,19 @@ constexpr int kDragOrder = 10;
 }  // namespace
 
 void BuildGame4(platform::Scene& scene) {
-  kit::MinigameSpec spec;
-  spec.brumoAt = kBrumoAt;
-  spec.dadeduAt = kDadeduAt;
-  kit::MinigameScene s = kit::BuildMinigameScene(scene, spec);
+  kit::MinigameSetup options;
+  options.brumoAt = kBrumoAt;
+  options.dadeduAt = kDadeduAt;
+  kit::MinigameScene s = kit::BuildMinigameScene(scene, options);
   auto game = kit::AddGame<Game::Game4::Game4Manager, Game::Game4::Game4Helper>(s);
   Game::Game4::Game4Manager& manager = game.manager;
 
   // The door. The lock controller moves its handle's local y absolutely, so
   // the handle rests at 0 on a mount at the handle's spot.
-  props::DoorSpec doorSpec;
-  doorSpec.handleHeight = kHandleHeight;
-  doorSpec.sound = Game::Speeches::Sound::OpenDoor_3;
-  props::DoorProp door = props::MakeDoor(*s.props, kDoorFoot, doorSpec);
+  props::DoorOptions doorOptions;
+  doorOptions.handleHeight = kHandleHeight;
+  doorOptions.sound = Game::Speeches::Sound::OpenDoor_3;
+  props::DoorProp door = props::MakeDoor(*s.props, kDoorFoot, doorOptions);
   door.handle->gameObject().AddComponent<platform::BoxCollider2D>(
       platform::Vec2{kHandleTarget, kHandleTarget});
   manager._doorLockController =

@@ -22,7 +22,7 @@ using Game::LevelTask;
 using Game::ScrollMode;
 using kit::ho::CoverAway;
 using kit::ho::CoverKind;
-using kit::ho::CoverSpec;
+using kit::ho::CoverOptions;
 using kit::ho::Decor;
 using platform::Color;
 using platform::Transform;
@@ -55,10 +55,10 @@ constexpr Vec3 kOffRight{14, 8, 0};
 // one sweep of the wall gets three.
 constexpr Game::ResultValues kScrollTimes{0, 150, 75};
 
-constexpr CoverSpec Jump(CoverKind kind) {
+constexpr CoverOptions Jump(CoverKind kind) {
   return {kind, CoverAway::Jump, {}};
 }
-constexpr CoverSpec Fly(CoverKind kind, Vec3 target) {
+constexpr CoverOptions Fly(CoverKind kind, Vec3 target) {
   return {kind, CoverAway::Move, target};
 }
 
@@ -66,10 +66,10 @@ constexpr CoverSpec Fly(CoverKind kind, Vec3 target) {
 // An item lies on the surface, or under `cover` when there is one.
 struct Slot {
   Slot(float x, Sizes sizes) : x(x), sizes(std::move(sizes)) {}
-  Slot(float x, Sizes sizes, CoverSpec cover) : x(x), sizes(std::move(sizes)), cover(cover) {}
+  Slot(float x, Sizes sizes, CoverOptions cover) : x(x), sizes(std::move(sizes)), cover(cover) {}
   float x;
   Sizes sizes;
-  std::optional<CoverSpec> cover;
+  std::optional<CoverOptions> cover;
 };
 
 // Lays out one room under the level's root. Pieces that hold things return

@@ -95,9 +95,9 @@ SpriteRenderer& Put(GameObject& o, SpritePtr sprite, int order) {
 
 }  // namespace
 
-DoorProp MakeDoor(Transform& parent, Vec3 foot, const DoorSpec& spec) {
+DoorProp MakeDoor(Transform& parent, Vec3 foot, const DoorOptions& options) {
   DoorProp p;
-  GameObject& root = GameObject::Create(spec.name, &parent);
+  GameObject& root = GameObject::Create(options.name, &parent);
   root.transform().localPosition(foot);
   p.root = &root;
 
@@ -115,7 +115,7 @@ DoorProp MakeDoor(Transform& parent, Vec3 foot, const DoorSpec& spec) {
   p.door->_closeAngle = 0;
   p.door->_openAngle = kDoorOpenAngle;
   p.door->_moveDuration = kDoorTurnSeconds;
-  p.door->_sound = spec.sound;
+  p.door->_sound = options.sound;
 
   GameObject& picture = GameObject::Create("Picture", &leaf.transform());
   picture.transform().localPosition({kDoorWidth / 2, kDoorHeight / 2, 0});
@@ -126,14 +126,14 @@ DoorProp MakeDoor(Transform& parent, Vec3 foot, const DoorSpec& spec) {
   // The handle rests at its mount's origin, so a lock controller moving it
   // to a local height moves it from where it rests.
   GameObject& mount = GameObject::Create("HandleMount", &leaf.transform());
-  mount.transform().localPosition({handleX, spec.handleHeight, 0});
+  mount.transform().localPosition({handleX, options.handleHeight, 0});
   GameObject& handle = GameObject::Create("Handle", &mount.transform());
   Put(handle, HandlePicture(), kOrderHandle);
   p.handle = &handle.transform();
 
   GameObject& keyhole = GameObject::Create("Keyhole", &leaf.transform());
-  keyhole.transform().localPosition({handleX, spec.handleHeight - kKeyholeDrop, 0});
-  if (spec.keyhole) Put(keyhole, KeyholePicture(), kOrderHandle);
+  keyhole.transform().localPosition({handleX, options.handleHeight - kKeyholeDrop, 0});
+  if (options.keyhole) Put(keyhole, KeyholePicture(), kOrderHandle);
   p.keyhole = &keyhole.transform();
   return p;
 }

@@ -34,7 +34,7 @@ inline constexpr float kDoorFrame = 0.22f;
 inline constexpr float kDoorOpenAngle = 100;
 inline constexpr float kDoorTurnSeconds = 0.6f;
 
-struct DoorSpec {
+struct DoorOptions {
   std::string name = "Door";
   // The handle's height above the floor line: 1.5 a grown-up's, higher for a
   // door whose handle a child cannot reach.
@@ -54,6 +54,7 @@ struct DoorProp {
 };
 
 // `foot` is the bottom centre of the doorway, local to `parent`.
-DoorProp MakeDoor(platform::Transform& parent, platform::Vec3 foot, const DoorSpec& spec = {});
+DoorProp MakeDoor(platform::Transform& parent, platform::Vec3 foot,
+                  const DoorOptions& options = {});
 
 }  // namespace content::kit::props

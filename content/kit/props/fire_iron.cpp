@@ -73,9 +73,10 @@ Vec3 FireIronGripStandingAt(Vec3 foot, float degrees) {
   return {foot.x - below * std::sin(a), foot.y + below * std::cos(a), foot.z};
 }
 
-FireIronProp MakeFireIron(Transform& parent, Vec3 grip, float degrees, const FireIronSpec& spec) {
+FireIronProp MakeFireIron(Transform& parent, Vec3 grip, float degrees,
+                          const FireIronOptions& options) {
   FireIronProp p;
-  GameObject& root = GameObject::Create(spec.name, &parent);
+  GameObject& root = GameObject::Create(options.name, &parent);
   root.transform().localPosition(grip);
   root.transform().localEulerAngles({0, 0, degrees});
   p.root = &root;
@@ -93,8 +94,8 @@ FireIronProp MakeFireIron(Transform& parent, Vec3 grip, float degrees, const Fir
 
   GameObject& picture = GameObject::Create("Picture", &iron.transform());
   p.renderer = &picture.AddComponent<SpriteRenderer>(FireIronPicture());
-  p.renderer->sortingLayerName(spec.layer);
-  p.renderer->sortingOrder(spec.order);
+  p.renderer->sortingLayerName(options.layer);
+  p.renderer->sortingOrder(options.order);
   return p;
 }
 

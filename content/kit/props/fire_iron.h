@@ -34,7 +34,7 @@ inline constexpr float kFireIronGrip = 0.79f;
 inline constexpr float kFireIronHook = 0.22f;
 inline constexpr float kFireIronTouchTarget = 1.3f;
 
-struct FireIronSpec {
+struct FireIronOptions {
   std::string name = "FireIron";
   std::string layer = "Interactive";
   int order = 10;
@@ -56,6 +56,6 @@ platform::Vec3 FireIronGripStandingAt(platform::Vec3 foot, float degrees);
 
 // `grip` is local to `parent`; `degrees` turns the upright iron about it.
 FireIronProp MakeFireIron(platform::Transform& parent, platform::Vec3 grip, float degrees = 0,
-                          const FireIronSpec& spec = {});
+                          const FireIronOptions& options = {});
 
 }  // namespace content::kit::props

@@ -143,16 +143,16 @@ SpriteRenderer& Put(GameObject& o, SpritePtr sprite, int order) {
 
 }  // namespace
 
-FireplaceProp MakeFireplace(Transform& parent, Vec3 foot, const FireplaceSpec& spec) {
+FireplaceProp MakeFireplace(Transform& parent, Vec3 foot, const FireplaceOptions& options) {
   FireplaceProp p;
-  GameObject& root = GameObject::Create(spec.name, &parent);
+  GameObject& root = GameObject::Create(options.name, &parent);
   root.transform().localPosition(foot);
   p.root = &root;
   p.body = &Put(root, BodyPicture(), kOrderBody);
-  if (spec.crackle) {
+  if (options.crackle) {
     auto& crackle = root.AddComponent<Game::BackgroundSound>();
     crackle._sound = Game::Speeches::Sound::Fire;
-    crackle._volume = spec.crackleVolume;
+    crackle._volume = options.crackleVolume;
   }
 
   GameObject& glow = GameObject::Create("Glow", &root.transform());

@@ -31,7 +31,7 @@ inline constexpr float kFireplaceMantelOut = 0.2f;
 inline constexpr float kFireplaceFlicker = 0.08f;
 inline constexpr float kFireplaceFlickerSeconds = 0.7f;
 
-struct FireplaceSpec {
+struct FireplaceOptions {
   std::string name = "Fireplace";
   bool crackle = true;
   float crackleVolume = 0.2f;
@@ -47,6 +47,6 @@ struct FireplaceProp {
 
 // `foot` is the bottom centre, local to `parent`.
 FireplaceProp MakeFireplace(platform::Transform& parent, platform::Vec3 foot,
-                            const FireplaceSpec& spec = {});
+                            const FireplaceOptions& options = {});
 
 }  // namespace content::kit::props
