@@ -6,6 +6,7 @@
 //   cloud_hint.h, game3_cloud_hint.h                     thought bubbles
 //   sound_controller.h, background_sound.h, scene_background_music.h   sounds
 //   animation_trigger.h       a hook on the last frame of an animator clip
+//   track_completion.h        waiting for a character's action to be done
 // Depends on game/characters, game/progress (the record), game/helpers
 // (QDOVirtual), the game's scene loader and the framework's audio.
 //

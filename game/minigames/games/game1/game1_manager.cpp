@@ -7,7 +7,7 @@
 #include "game/characters/character_eyes_controller.h"
 #include "game/characters/dadedu_speech.h"
 #include "game/helpers/qdo_virtual.h"
-#include "game/minigames/games/game1/track_completion.h"
+#include "game/minigames/framework/track_completion.h"
 #include "platform/object/game_object.h"
 #include "platform/tween/tweens.h"
 

@@ -2,7 +2,7 @@
 
 #include "game/characters/character_eyes_controller.h"
 #include "game/helpers/qdo_virtual.h"
-#include "game/minigames/games/game1/track_completion.h"
+#include "game/minigames/framework/track_completion.h"
 #include "platform/object/game_object.h"
 #include "platform/object/transform.h"
 #include "platform/render/sprite_renderer.h"

@@ -1,5 +1,5 @@
-// When a one-pass animation of a character is done, for the scripts of
-// game 1 that wait for it.
+// When a one-pass animation of a character is done, for the level scripts
+// that wait for one ("when it completes").
 //
 // Hazard: a character whose line has just ended puts its body track back to
 // idle once the mouth has faded out (about a second later), and that can
@@ -13,11 +13,11 @@
 
 #include "platform/skeleton/animation_state.h"
 
-namespace Game::Game1 {
+namespace Game {
 
 // `done` runs once: at the entry's completion, or when an interrupted
 // entry's remaining time has passed (a tracked delayed call on scaled time).
 // `done` must check its own handles.
 void WhenTrackCompletes(platform::TrackEntry entry, std::function<void()> done);
 
-}  // namespace Game::Game1
+}  // namespace Game

@@ -1,4 +1,4 @@
-#include "game/minigames/games/game1/track_completion.h"
+#include "game/minigames/framework/track_completion.h"
 
 #include <algorithm>
 #include <memory>
@@ -6,7 +6,7 @@
 
 #include "game/helpers/qdo_virtual.h"
 
-namespace Game::Game1 {
+namespace Game {
 
 void WhenTrackCompletes(platform::TrackEntry entry, std::function<void()> done) {
   struct Once {
@@ -30,4 +30,4 @@ void WhenTrackCompletes(platform::TrackEntry entry, std::function<void()> done) 
   });
 }
 
-}  // namespace Game::Game1
+}  // namespace Game
