@@ -47,4 +47,12 @@ void Shade(Pen& d, const platform::Shape& s) {
   d.Shadow(s, {0, -kShadowSoft * 0.6f}, kShadowSoft, kShadow);
 }
 
+platform::SpriteRenderer& Put(platform::GameObject& o, SpritePtr sprite, const std::string& layer,
+                              int order) {
+  auto& r = o.AddComponent<platform::SpriteRenderer>(std::move(sprite));
+  r.sortingLayerName(layer);
+  r.sortingOrder(order);
+  return r;
+}
+
 }  // namespace content::kit

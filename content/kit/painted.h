@@ -9,7 +9,9 @@
 
 #include "content/kit/pen.h"
 #include "platform/base/math.h"
+#include "platform/object/game_object.h"
 #include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace content::kit {
 
@@ -28,5 +30,9 @@ platform::Color Darker(platform::Color c, float t);
 platform::Color Lighter(platform::Color c, float t);
 // The house's soft drop shadow under a piece.
 void Shade(Pen& d, const platform::Shape& s);
+
+// A renderer of `sprite` on `o`, on the sorting layer and order given.
+platform::SpriteRenderer& Put(platform::GameObject& o, platform::SpritePtr sprite,
+                              const std::string& layer, int order);
 
 }  // namespace content::kit

@@ -132,13 +132,6 @@ SpritePtr FlowerPicture() {
   });
 }
 
-SpriteRenderer& Put(GameObject& o, SpritePtr sprite, const std::string& layer, int order) {
-  auto& r = o.AddComponent<SpriteRenderer>(std::move(sprite));
-  r.sortingLayerName(layer);
-  r.sortingOrder(order);
-  return r;
-}
-
 float Smooth(float t) {
   t = std::clamp(t, 0.0f, 1.0f);
   return t * t * (3 - 2 * t);

@@ -11,6 +11,8 @@ namespace {
 using namespace platform;
 namespace pal = palette;
 
+constexpr const char* kLayer = "Interior";
+
 constexpr float kPanelInset = 0.3f;
 constexpr float kPanelGap = 0.3f;
 constexpr float kHandleLength = 0.62f;
@@ -86,13 +88,6 @@ SpritePtr KeyholePicture() {
   });
 }
 
-SpriteRenderer& Put(GameObject& o, SpritePtr sprite, int order) {
-  auto& r = o.AddComponent<SpriteRenderer>(std::move(sprite));
-  r.sortingLayerName("Interior");
-  r.sortingOrder(order);
-  return r;
-}
-
 }  // namespace
 
 DoorProp MakeDoor(Transform& parent, Vec3 foot, const DoorOptions& options) {
@@ -102,7 +97,7 @@ DoorProp MakeDoor(Transform& parent, Vec3 foot, const DoorOptions& options) {
   p.root = &root;
 
   GameObject& frame = GameObject::Create("Frame", &root.transform());
-  Put(frame, FramePicture(), kOrderFrame);
+  Put(frame, FramePicture(), kLayer, kOrderFrame);
 
   GameObject& leaf = GameObject::Create("Leaf", &root.transform());
   leaf.transform().localPosition({-kDoorWidth / 2, 0, 0});
@@ -119,7 +114,7 @@ DoorProp MakeDoor(Transform& parent, Vec3 foot, const DoorOptions& options) {
 
   GameObject& picture = GameObject::Create("Picture", &leaf.transform());
   picture.transform().localPosition({kDoorWidth / 2, kDoorHeight / 2, 0});
-  p.picture = &Put(picture, LeafPicture(), kOrderLeaf);
+  p.picture = &Put(picture, LeafPicture(), kLayer, kOrderLeaf);
 
   // The handle and keyhole sit near the free edge (the right one).
   const float handleX = kDoorWidth - kPanelInset - kRose;
@@ -128,12 +123,12 @@ DoorProp MakeDoor(Transform& parent, Vec3 foot, const DoorOptions& options) {
   GameObject& mount = GameObject::Create("HandleMount", &leaf.transform());
   mount.transform().localPosition({handleX, options.handleHeight, 0});
   GameObject& handle = GameObject::Create("Handle", &mount.transform());
-  Put(handle, HandlePicture(), kOrderHandle);
+  Put(handle, HandlePicture(), kLayer, kOrderHandle);
   p.handle = &handle.transform();
 
   GameObject& keyhole = GameObject::Create("Keyhole", &leaf.transform());
   keyhole.transform().localPosition({handleX, options.handleHeight - kKeyholeDrop, 0});
-  if (options.keyhole) Put(keyhole, KeyholePicture(), kOrderHandle);
+  if (options.keyhole) Put(keyhole, KeyholePicture(), kLayer, kOrderHandle);
   p.keyhole = &keyhole.transform();
   return p;
 }

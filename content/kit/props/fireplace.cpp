@@ -15,6 +15,8 @@ namespace {
 using namespace platform;
 namespace pal = palette;
 
+constexpr const char* kLayer = "Interior";
+
 constexpr Color kBrick = Color::Hex(0xC4603F);
 constexpr Color kHearthStone = Color::Hex(0xB9A58C);
 constexpr Color kSoot = Color::Hex(0x2E1C14);
@@ -134,13 +136,6 @@ SpritePtr GlowPicture() {
   });
 }
 
-SpriteRenderer& Put(GameObject& o, SpritePtr sprite, int order) {
-  auto& r = o.AddComponent<SpriteRenderer>(std::move(sprite));
-  r.sortingLayerName("Interior");
-  r.sortingOrder(order);
-  return r;
-}
-
 }  // namespace
 
 FireplaceProp MakeFireplace(Transform& parent, Vec3 foot, const FireplaceOptions& options) {
@@ -148,7 +143,7 @@ FireplaceProp MakeFireplace(Transform& parent, Vec3 foot, const FireplaceOptions
   GameObject& root = GameObject::Create(options.name, &parent);
   root.transform().localPosition(foot);
   p.root = &root;
-  p.body = &Put(root, BodyPicture(), kOrderBody);
+  p.body = &Put(root, BodyPicture(), kLayer, kOrderBody);
   if (options.crackle) {
     auto& crackle = root.AddComponent<Game::BackgroundSound>();
     crackle._sound = Game::Speeches::Sound::Fire;
@@ -158,11 +153,11 @@ FireplaceProp MakeFireplace(Transform& parent, Vec3 foot, const FireplaceOptions
   GameObject& glow = GameObject::Create("Glow", &root.transform());
   glow.transform().localPosition({0, kHearth / 2, 0});
   glow.transform().localScale({1, kGlowFlatten, 1});
-  p.glow = &Put(glow, GlowPicture(), kOrderGlow);
+  p.glow = &Put(glow, GlowPicture(), kLayer, kOrderGlow);
 
   GameObject& fire = GameObject::Create("Fire", &root.transform());
   fire.transform().localPosition({0, kHearth + kLogsHeight * 0.4f, 0});
-  p.fire = &Put(fire, FirePicture(), kOrderFire);
+  p.fire = &Put(fire, FirePicture(), kLayer, kOrderFire);
   // The flames breathe: a little taller and narrower, and back.
   platform::ScaleTo(fire.transform(), Vec3{1 - kFireplaceFlicker / 2, 1 + kFireplaceFlicker, 1},
                     kFireplaceFlickerSeconds)

@@ -11,6 +11,8 @@ namespace {
 using namespace platform;
 namespace pal = palette;
 
+constexpr const char* kLayer = "Interior";
+
 constexpr int kPlanks = 5;
 constexpr float kPlankGap = 0.035f;
 constexpr float kRail = 0.36f;
@@ -92,13 +94,6 @@ SpritePtr HaspPicture() {
   });
 }
 
-SpriteRenderer& Put(GameObject& o, SpritePtr sprite, int order) {
-  auto& r = o.AddComponent<SpriteRenderer>(std::move(sprite));
-  r.sortingLayerName("Interior");
-  r.sortingOrder(order);
-  return r;
-}
-
 }  // namespace
 
 GateProp MakeGate(Transform& parent, Vec3 foot, const GateOptions& options) {
@@ -108,7 +103,7 @@ GateProp MakeGate(Transform& parent, Vec3 foot, const GateOptions& options) {
   p.root = &root;
 
   GameObject& doorway = GameObject::Create("Doorway", &root.transform());
-  Put(doorway, DoorwayPicture(), kOrderDoorway);
+  Put(doorway, DoorwayPicture(), kLayer, kOrderDoorway);
 
   GameObject& leaf = GameObject::Create("Leaf", &root.transform());
   leaf.transform().localPosition({kGateWidth / 2, 0, 0});
@@ -122,11 +117,11 @@ GateProp MakeGate(Transform& parent, Vec3 foot, const GateOptions& options) {
 
   GameObject& picture = GameObject::Create("Picture", &leaf.transform());
   picture.transform().localPosition({-kGateWidth / 2, kGateHeight / 2, 0});
-  p.picture = &Put(picture, LeafPicture(), kOrderLeaf);
+  p.picture = &Put(picture, LeafPicture(), kLayer, kOrderLeaf);
 
   GameObject& hasp = GameObject::Create("Hasp", &leaf.transform());
   hasp.transform().localPosition({-kGateWidth + kGateHaspInset, kGateHaspHeight, 0});
-  SpriteRenderer& haspPicture = Put(hasp, HaspPicture(), kOrderHasp);
+  SpriteRenderer& haspPicture = Put(hasp, HaspPicture(), kLayer, kOrderHasp);
   p.hasp = &hasp.transform();
 
   p.fade = &root.AddComponent<Game::FadeThings>();
