@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/device/device.h"
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
@@ -32,6 +34,18 @@ void Canvas::renderMode(RenderMode mode) {
     warned = true;
   }
   render_mode_ = mode;
+}
+
+void Canvas::sortingOrder(int order) {
+  if (order == sorting_order_) return;
+  sorting_order_ = order;
+  GraphicsChanged();
+}
+
+void Canvas::overrideSorting(bool value) {
+  if (value == override_sorting_) return;
+  override_sorting_ = value;
+  GraphicsChanged();
 }
 
 bool Canvas::isRootCanvas() const {
@@ -74,13 +88,21 @@ Vec2 Canvas::canvasSize() const {
   return screenSize() / scaleFactor();
 }
 
+Canvas::~Canvas() {
+  // The kept list points at canvases; one freed without OnDisable must not
+  // be read through it.
+  GraphicsChanged();
+}
+
 void Canvas::OnEnable() {
   active_.push_back(this);
+  GraphicsChanged();
   if (auto* rt = gameObject().GetComponent<RectTransform>()) rt->canvas_ = this;
 }
 
 void Canvas::OnDisable() {
   std::erase(active_, this);
+  GraphicsChanged();
   if (auto* rt = gameObject().GetComponent<RectTransform>(); rt && rt->canvas_.get() == this)
     rt->canvas_ = nullptr;
 }
@@ -90,13 +112,50 @@ void Canvas::LateUpdate() {
 }
 
 namespace {
+// One object the kept draw list was collected from. The list stays right
+// while the same objects (slot and generation: a freed object's memory may
+// come back as another) are found in the same places with the same activity:
+// everything else it depends on reports through GraphicsChanged().
+struct ShapeNode {
+  static constexpr int kInactive = -1;  // not descended into: nothing below is drawn
+  static constexpr int kAbove = -2;     // an object above a root canvas
+
+  uint32_t slot;
+  uint32_t generation;
+  int children;  // the child count of an active object, else one of the above
+
+  bool Is(const Transform& t) const {
+    return t.handle_slot() == slot && t.handle_generation() == generation;
+  }
+};
+
+struct DrawCache {
+  std::vector<Canvas::DrawEntry> list;
+  std::vector<Canvas*> roots;  // live while not dirty: disabling one marks it
+  // Per root, in `roots` order: the objects above it from its parent up, then
+  // its subtree in pre-order.
+  std::vector<ShapeNode> shape;
+};
+
+DrawCache kept;
+
+ShapeNode NodeOf(const Transform& t, int children) {
+  return {t.handle_slot(), t.handle_generation(), children};
+}
+
 struct Collector {
   std::vector<Canvas::DrawEntry>* out;
   std::vector<int>* ranks;  // per entry: rank of its sorting canvas
+  std::vector<ShapeNode>* shape;
   int next_rank = 0;
 
   void Visit(GameObject& o, Canvas* sorting, int rank) {
-    if (!o.activeInHierarchy()) return;
+    Transform& t = o.transform();
+    if (!o.activeInHierarchy()) {
+      shape->push_back(NodeOf(t, ShapeNode::kInactive));
+      return;
+    }
+    shape->push_back(NodeOf(t, t.childCount()));
     for (Canvas* c : o.GetComponents<Canvas>()) {
       if (!c->isActiveAndEnabled()) continue;
       if (c->overrideSorting() || !sorting) {
@@ -107,23 +166,61 @@ struct Collector {
     }
     for (Graphic* g : o.GetComponents<Graphic>()) {
       if (!g->isActiveAndEnabled()) continue;
-      out->push_back({g, sorting, sorting->effectiveSortingOrder()});
+      out->push_back({g, sorting, sorting->effectiveSortingOrder(), Raycastable(*g)});
       ranks->push_back(rank);
     }
-    Transform& t = o.transform();
     for (int i = 0; i < t.childCount(); ++i) Visit(t.GetChild(i).gameObject(), sorting, rank);
   }
-};
-}  // namespace
 
-std::vector<Canvas::DrawEntry> Canvas::CollectGraphics() {
-  std::vector<DrawEntry> entries;
+  static bool Raycastable(const Graphic& g) {
+    if (Canvas* own = g.canvas()) {
+      auto* raycaster = own->gameObject().GetComponent<GraphicRaycaster>();
+      if (raycaster && !raycaster->isActiveAndEnabled()) return false;
+    }
+    return CanvasGroup::AllowsRaycasts(g.gameObject());
+  }
+};
+
+// The mirror of Collector::Visit over the recorded shape.
+bool SameShape(const GameObject& o, const ShapeNode*& at, const ShapeNode* end) {
+  const Transform& t = o.transform();
+  if (at == end || !at->Is(t)) return false;
+  const int children = (at++)->children;
+  if (!o.activeInHierarchy()) return children == ShapeNode::kInactive;
+  if (children != t.childCount()) return false;
+  for (int i = 0; i < children; ++i) {
+    if (!SameShape(t.GetChild(i).gameObject(), at, end)) return false;
+  }
+  return true;
+}
+
+bool SameShape(const DrawCache& cache) {
+  const ShapeNode* at = cache.shape.data();
+  const ShapeNode* end = at + cache.shape.size();
+  for (const Canvas* root : cache.roots) {
+    for (const Transform* t = root->transform().parent(); t; t = t->parent()) {
+      if (at == end || at->children != ShapeNode::kAbove || !at->Is(*t)) return false;
+      ++at;
+    }
+    if (!SameShape(root->gameObject(), at, end)) return false;
+  }
+  return at == end;
+}
+
+void Collect(DrawCache& cache) {
+  std::vector<Canvas::DrawEntry> entries;
   std::vector<int> ranks;
-  Collector collect{&entries, &ranks};
+  cache.roots.clear();
+  cache.shape.clear();
+  Collector collect{&entries, &ranks, &cache.shape};
   // Copy: a hook run from here must not invalidate the walk.
-  std::vector<Canvas*> roots = active_;
-  for (Canvas* c : roots) {
+  std::vector<Canvas*> canvases = Canvas::active();
+  for (Canvas* c : canvases) {
     if (!c->isRootCanvas()) continue;
+    cache.roots.push_back(c);
+    // The groups above a root count for its raycasts.
+    for (const Transform* t = c->transform().parent(); t; t = t->parent())
+      cache.shape.push_back(NodeOf(*t, ShapeNode::kAbove));
     collect.Visit(c->gameObject(), nullptr, 0);
   }
   std::vector<size_t> order(entries.size());
@@ -133,10 +230,26 @@ std::vector<Canvas::DrawEntry> Canvas::CollectGraphics() {
       return entries[a].sortingOrder < entries[b].sortingOrder;
     return ranks[a] < ranks[b];
   });
-  std::vector<DrawEntry> sorted;
-  sorted.reserve(entries.size());
-  for (size_t i : order) sorted.push_back(entries[i]);
-  return sorted;
+  cache.list.clear();
+  cache.list.reserve(entries.size());
+  for (size_t i : order) cache.list.push_back(entries[i]);
+}
+}  // namespace
+
+void Canvas::GraphicsChanged() {
+  graphics_changed_ = true;
+}
+
+const std::vector<Canvas::DrawEntry>& Canvas::DrawList() {
+  if (graphics_changed_ || !SameShape(kept)) {
+    graphics_changed_ = false;
+    Collect(kept);
+  }
+  return kept.list;
+}
+
+std::vector<Canvas::DrawEntry> Canvas::CollectGraphics() {
+  return DrawList();
 }
 
 }  // namespace platform

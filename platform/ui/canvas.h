@@ -43,10 +43,10 @@ class Canvas : public Component {
   RenderMode renderMode() const { return render_mode_; }
   void renderMode(RenderMode mode);
   int sortingOrder() const { return sorting_order_; }
-  void sortingOrder(int order) { sorting_order_ = order; }
+  void sortingOrder(int order);
   // A nested canvas sorts on its own only with overrideSorting.
   bool overrideSorting() const { return override_sorting_; }
-  void overrideSorting(bool value) { override_sorting_ = value; }
+  void overrideSorting(bool value);
 
   // No enabled canvas above this one.
   bool isRootCanvas() const;
@@ -70,15 +70,29 @@ class Canvas : public Component {
     Graphic* graphic;
     Canvas* canvas;  // the canvas whose sorting applies
     int sortingOrder;
+    // The raycaster of the graphic's own canvas is live (or there is none)
+    // and the canvas groups above let raycasts through.
+    bool raycastable;
   };
   // Every active graphic under an active root canvas, back to front: by
   // sorting order, then by sorting canvas (enable order of roots, nested
   // override canvases after their parent's), then in hierarchy order (a later
   // sibling draws over an earlier one, children over their parent).
   static std::vector<DrawEntry> CollectGraphics();
+  // The same list, kept between calls: collected anew only after
+  // `GraphicsChanged()` or when the canvas trees (or the objects above their
+  // roots) are no longer the objects, order and activity they were. The
+  // reference holds until the next call; the pointers in it until the tree
+  // changes, so nothing that changes the tree may run while it is walked.
+  static const std::vector<DrawEntry>& DrawList();
+  // What the kept list cannot see by looking at the tree: a graphic, canvas,
+  // canvas group or raycaster enabled, disabled or destroyed, a sorting or a
+  // raycast switch set. Their own hooks and setters call it.
+  static void GraphicsChanged();
 
-  void OnEnable() override;
-  void OnDisable() override;
+  ~Canvas() override;
+  void OnEnable() final;
+  void OnDisable() final;
   // Root canvases resolve their layout once per frame.
   void LateUpdate() override;
 
@@ -92,10 +106,20 @@ class Canvas : public Component {
   mutable Ref<CanvasScaler> scaler_;
   // Registry of enabled canvases; maintained by OnEnable/OnDisable only.
   static inline std::vector<Canvas*> active_;
+  // A plain flag, not part of the kept list: canvases and graphics freed
+  // during static destruction still set it.
+  static inline bool graphics_changed_ = true;
 };
 
 // Marks a canvas as hit by the event system; a canvas whose raycaster is
 // disabled takes no pointer events. A canvas without one is hit too.
-class GraphicRaycaster : public Component {};
+class GraphicRaycaster : public Component {
+ public:
+  void OnEnable() final { Canvas::GraphicsChanged(); }
+  void OnDisable() final { Canvas::GraphicsChanged(); }
+  // A disabled raycaster counts while it is the object's first one: its
+  // removal changes the answer without an OnDisable.
+  void OnDestroy() final { Canvas::GraphicsChanged(); }
+};
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/ui/canvas_group.h"
 
 #include "platform/object/game_object.h"
+#include "platform/ui/canvas.h"
 
 namespace platform {
 
@@ -20,6 +21,26 @@ void WalkGroups(const GameObject& object, F&& visit) {
   }
 }
 }  // namespace
+
+void CanvasGroup::blocksRaycasts(bool v) {
+  if (v == blocks_raycasts_) return;
+  blocks_raycasts_ = v;
+  Canvas::GraphicsChanged();
+}
+
+void CanvasGroup::ignoreParentGroups(bool v) {
+  if (v == ignore_parent_groups_) return;
+  ignore_parent_groups_ = v;
+  Canvas::GraphicsChanged();
+}
+
+void CanvasGroup::OnEnable() {
+  Canvas::GraphicsChanged();
+}
+
+void CanvasGroup::OnDisable() {
+  Canvas::GraphicsChanged();
+}
 
 float CanvasGroup::EffectiveAlpha(const GameObject& object) {
   float a = 1;

@@ -16,14 +16,19 @@ class CanvasGroup : public Component {
   bool interactable() const { return interactable_; }
   void interactable(bool v) { interactable_ = v; }
   bool blocksRaycasts() const { return blocks_raycasts_; }
-  void blocksRaycasts(bool v) { blocks_raycasts_ = v; }
+  void blocksRaycasts(bool v);
   bool ignoreParentGroups() const { return ignore_parent_groups_; }
-  void ignoreParentGroups(bool v) { ignore_parent_groups_ = v; }
+  void ignoreParentGroups(bool v);
 
   // Composed values for an object (1 / true when no group is on the way).
   static float EffectiveAlpha(const GameObject& object);
   static bool AllowsInteraction(const GameObject& object);
   static bool AllowsRaycasts(const GameObject& object);
+
+  // The canvases keep each graphic's AllowsRaycasts answer: these and the
+  // raycast setters above tell them when it may have changed.
+  void OnEnable() final;
+  void OnDisable() final;
 
  private:
   float alpha_ = 1;

@@ -4,7 +4,6 @@
 
 #include "platform/device/input.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/canvas_group.h"
 #include "platform/ui/event_handlers.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
@@ -45,38 +44,33 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
     ExecuteEvents::Execute<ISelectHandler>(next.get(), [](ISelectHandler& h) { h.OnSelect(); });
 }
 
-std::vector<RaycastResult> EventSystem::Raycast(Vec2 screen) {
-  if (!layout_resolved_) UiLayout::RebuildAll();
-  std::vector<Canvas::DrawEntry> list = Canvas::CollectGraphics();
+std::vector<RaycastResult> EventSystem::Raycast(Vec2 screen, bool top_only) {
+  // Rectangles resolve on read; only what fitters and groups drive waits for a pass.
+  UiLayout::ArrangeAll();
+  // Nothing below changes the tree, so the kept list holds for the whole walk.
+  const std::vector<Canvas::DrawEntry>& list = Canvas::DrawList();
   std::vector<RaycastResult> hits;
   for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i) {
-    Graphic* g = list[i].graphic;
-    if (!g->raycastTarget()) continue;
-    Canvas* own = g->canvas();
-    if (own) {
-      auto* raycaster = own->gameObject().GetComponent<GraphicRaycaster>();
-      if (raycaster && !raycaster->isActiveAndEnabled()) continue;
-    }
-    if (!CanvasGroup::AllowsRaycasts(g->gameObject())) continue;
-    if (!g->Raycast(screen)) continue;
-    hits.push_back({Ref<GameObject>(&g->gameObject()), Ref<Graphic>(g), Ref<Canvas>(list[i].canvas),
-                    list[i].sortingOrder, i});
+    const Canvas::DrawEntry& e = list[i];
+    Graphic* g = e.graphic;
+    if (!e.raycastable || !g->raycastTarget() || !g->Raycast(screen)) continue;
+    hits.push_back({Ref<GameObject>(&g->gameObject()), Ref<Graphic>(g), Ref<Canvas>(e.canvas),
+                    e.sortingOrder, i});
+    if (top_only) break;
   }
   return hits;
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screen) {
-  layout_resolved_ = false;
-  return Raycast(screen);
+  return Raycast(screen, false);
 }
 
 GameObject* EventSystem::Top(Vec2 screen) {
-  std::vector<RaycastResult> hits = Raycast(screen);
+  std::vector<RaycastResult> hits = Raycast(screen, true);
   return hits.empty() ? nullptr : hits.front().gameObject.get();
 }
 
 GameObject* EventSystem::RaycastTop(Vec2 screen) {
-  layout_resolved_ = false;
   return Top(screen);
 }
 
@@ -104,7 +98,6 @@ void EventSystem::Process() {
   // of that frame could still ask about them.
   std::erase_if(pointers_, [](const auto& kv) { return kv.second.finished; });
   if (!enabled_) return;
-  layout_resolved_ = false;
   // Copy: handlers may inject input (which only queues), but be safe.
   std::vector<Touch> events = Input::pointerEvents();
   for (const Touch& t : events) {
@@ -125,7 +118,6 @@ void EventSystem::Process() {
         break;
     }
   }
-  layout_resolved_ = false;
 }
 
 void EventSystem::UpdateEnter(PointerState& s, GameObject* hit) {

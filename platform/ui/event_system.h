@@ -15,7 +15,9 @@
 //   Ended  -> up on the pressed object; click when the object under the
 //             pointer has the same click handler; drop; end drag; exit
 //   Canceled -> like Ended without click and drop
-// The layout of every root canvas is resolved before the frame's first raycast.
+// Every raycast runs the fitters and groups of the root canvases first
+// (rectangles resolve on read) and walks the canvases' kept draw list, which
+// is collected again only after the UI changed.
 //
 // The 2D collider dispatch that runs later in the same phase asks
 // `IsPointerOverGameObject(id)` to leave presses the UI took.
@@ -68,7 +70,7 @@ class EventSystem {
   // Deselects the old object and selects the new one (their select handlers run).
   void SetSelectedGameObject(GameObject* object);
 
-  // Hits at a screen point, top-most first. Resolves layout first.
+  // Hits at a screen point, top-most first. Runs fitters and groups first.
   std::vector<RaycastResult> RaycastAll(Vec2 screen);
   GameObject* RaycastTop(Vec2 screen);
 
@@ -95,7 +97,8 @@ class EventSystem {
     bool over_ui = false;
     bool finished = false;  // ended this frame; dropped at the next
   };
-  std::vector<RaycastResult> Raycast(Vec2 screen);
+  // All hits, or only the top-most one.
+  std::vector<RaycastResult> Raycast(Vec2 screen, bool top_only);
   GameObject* Top(Vec2 screen);
   void Began(const Touch& t);
   void Moved(const Touch& t);
@@ -107,7 +110,6 @@ class EventSystem {
   Engine::HandlerId handler_ = 0;
   bool enabled_ = true;
   int drag_threshold_ = 10;
-  bool layout_resolved_ = false;  // within one Process
   Ref<GameObject> selected_;
   std::map<int, PointerState> pointers_;
 };

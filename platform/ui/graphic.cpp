@@ -7,6 +7,19 @@
 
 namespace platform {
 
+Graphic::~Graphic() {
+  // One freed without OnDisable must not be read through the kept list.
+  Canvas::GraphicsChanged();
+}
+
+void Graphic::OnEnable() {
+  Canvas::GraphicsChanged();
+}
+
+void Graphic::OnDisable() {
+  Canvas::GraphicsChanged();
+}
+
 Color Graphic::effectiveColor() const {
   Color c = color_;
   c.a *= renderer_alpha_ * CanvasGroup::EffectiveAlpha(gameObject());
@@ -23,7 +36,10 @@ Canvas* Graphic::canvas() const {
 }
 
 RectTransform& Graphic::rectTransform() const {
-  return RectTransform::Of(gameObject());
+  if (RectTransform* rt = rect_.get()) return *rt;
+  RectTransform& rt = RectTransform::Of(gameObject());
+  rect_ = &rt;
+  return rt;
 }
 
 bool Graphic::Raycast(Vec2 screen) const {

@@ -3,6 +3,7 @@
 
 #include "platform/base/math.h"
 #include "platform/object/component.h"
+#include "platform/object/ref.h"
 
 namespace platform {
 
@@ -11,6 +12,8 @@ class RectTransform;
 
 class Graphic : public Component {
  public:
+  ~Graphic() override;
+
   Color color() const { return color_; }
   void color(Color c) { color_ = c; }
   // Only raycast targets are hit by pointers (and block what lies beneath).
@@ -29,13 +32,22 @@ class Graphic : public Component {
   RectTransform& rectTransform() const;
 
   // True when a pointer at `screen` hits this graphic's rectangle. Subclasses
-  // may refine (none does yet).
+  // may refine (none does yet), but must not change the tree: raycasts run
+  // it while walking the canvases' kept draw list.
   virtual bool Raycast(Vec2 screen) const;
+
+  // Final: the canvases' kept draw list learns of graphics coming and going
+  // only here.
+  void OnEnable() final;
+  void OnDisable() final;
 
  private:
   Color color_ = Color::White();
   bool raycast_target_ = true;
   float renderer_alpha_ = 1;
+  // Kept once found: every raycast asks for it. An object keeps its first
+  // RectTransform until that is destroyed, which empties the handle.
+  mutable Ref<RectTransform> rect_;
 };
 
 }  // namespace platform

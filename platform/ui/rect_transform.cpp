@@ -163,18 +163,33 @@ void RectTransform::Sync() {
 }
 
 void RectTransform::SyncChain() {
-  if (RectTransform* p = parentRectTransform()) p->SyncChain();
+  RectTransform* p = parentRectTransform();
+  if (!p) {
+    // Past a plain object in between: the rectangles above it still place
+    // this one in the world.
+    Transform* parent = transform().parent();
+    for (Transform* t = parent ? parent->parent() : nullptr; t && !p; t = t->parent())
+      p = t->gameObject().GetComponent<RectTransform>();
+  }
+  if (p) p->SyncChain();
   Sync();
 }
 
 void RectTransform::GetWorldCorners(Vec3 (&corners)[4]) {
   SyncChain();
   Rect r = rect();
-  const Transform& t = transform();
-  corners[0] = t.TransformPoint({r.xMin(), r.yMin(), 0});
-  corners[1] = t.TransformPoint({r.xMin(), r.yMax(), 0});
-  corners[2] = t.TransformPoint({r.xMax(), r.yMax(), 0});
-  corners[3] = t.TransformPoint({r.xMax(), r.yMin(), 0});
+  corners[0] = {r.xMin(), r.yMin(), 0};
+  corners[1] = {r.xMin(), r.yMax(), 0};
+  corners[2] = {r.xMax(), r.yMax(), 0};
+  corners[3] = {r.xMax(), r.yMin(), 0};
+  // Transform::TransformPoint for each corner, in one walk up the chain: a
+  // level's rotation (trigonometry) is built once for all four.
+  for (const Transform* t = &transform(); t; t = t->parent()) {
+    const Quat q = t->localRotation();
+    const Vec3 scale = t->localScale();
+    const Vec3 offset = t->localPosition();
+    for (Vec3& c : corners) c = q.Rotate(Vec3::Scale(c, scale)) + offset;
+  }
 }
 
 std::array<Vec3, 4> RectTransform::GetWorldCorners() {

@@ -9,8 +9,9 @@
 // Resolution is on read, without dirty flags: `rect()` composes from the
 // parent chain every time (hierarchies are shallow), so it is never stale.
 // The Transform is written by `Sync()`, which world-space readers
-// (`GetWorldCorners`, screen-point tests, raycasts) run up the chain first, and
-// which the per-frame layout pass (`UiLayout`) runs for every canvas.
+// (`GetWorldCorners`, screen-point tests, raycasts) run first for every
+// RectTransform above (across plain objects in between), and which the
+// per-frame layout pass (`UiLayout`) runs for every canvas.
 //
 // Writing the Transform's local position directly (a tween, a script) is
 // honoured: the next sync sees the Transform moved away from what it last
@@ -81,7 +82,7 @@ class RectTransform : public Component {
 
   // Writes the Transform's local x/y from the layout (this object only).
   void Sync();
-  // Syncs the ancestors top-down, then this object.
+  // Syncs the RectTransforms above top-down, then this object.
   void SyncChain();
 
   void Awake() override;

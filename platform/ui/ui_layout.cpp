@@ -76,4 +76,14 @@ void UiLayout::RebuildAll() {
   }
 }
 
+void UiLayout::ArrangeAll() {
+  if (ContentSizeFitter::active().empty() && LayoutGroup::active().empty()) return;
+  std::vector<Canvas*> canvases = Canvas::active();
+  for (Canvas* c : canvases) {
+    if (!c->isRootCanvas()) continue;
+    FitBottomUp(c->gameObject());
+    ArrangeTopDown(c->gameObject());
+  }
+}
+
 }  // namespace platform

@@ -1,5 +1,5 @@
 // The layout pass of a canvas tree, run once per frame by every root canvas
-// (its LateUpdate) and before the event system's first raycast of a frame.
+// (its LateUpdate). Raycasts run only its first two steps (`ArrangeAll`).
 //
 // Order: content size fitters bottom-up (a parent's preferred size reads its
 // children's), then layout groups top-down (a group places children inside
@@ -19,6 +19,10 @@ class UiLayout {
   static void Rebuild(GameObject& root);
   // Every root canvas.
   static void RebuildAll();
+  // The fitters and groups of every root canvas, without writing the
+  // Transforms: enough for geometry reads, which sync their own chain. Free
+  // while no fitter or group is enabled.
+  static void ArrangeAll();
 };
 
 }  // namespace platform
