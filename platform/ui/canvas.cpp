@@ -144,40 +144,61 @@ ShapeNode NodeOf(const Transform& t, int children) {
 }
 
 struct Collector {
+  // What an object hands down to its children.
+  struct Inherited {
+    Canvas* sorting = nullptr;
+    int rank = 0;   // of the sorting canvas
+    int order = 0;  // the sorting canvas's effective sorting order
+    // The raycaster of the nearest enabled canvas is live, or there is none.
+    bool raycaster_live = true;
+    // CanvasGroup::AllowsRaycasts of the object, built top-down.
+    bool groups_allow = true;
+  };
+
   std::vector<Canvas::DrawEntry>* out;
   std::vector<int>* ranks;  // per entry: rank of its sorting canvas
   std::vector<ShapeNode>* shape;
   int next_rank = 0;
 
-  void Visit(GameObject& o, Canvas* sorting, int rank) {
+  void Visit(GameObject& o, Inherited in) {
     Transform& t = o.transform();
     if (!o.activeInHierarchy()) {
       shape->push_back(NodeOf(t, ShapeNode::kInactive));
       return;
     }
     shape->push_back(NodeOf(t, t.childCount()));
-    for (Canvas* c : o.GetComponents<Canvas>()) {
+    // The object's canvas and groups apply to all its graphics, whatever the
+    // order of its components: a first pass for them.
+    Canvas* canvas = nullptr;
+    bool blocks = true, ignores_parents = false;
+    for (const auto& c : o.components()) {
       if (!c->isActiveAndEnabled()) continue;
-      if (c->overrideSorting() || !sorting) {
-        sorting = c;
-        rank = next_rank++;
+      if (auto* cv = dynamic_cast<Canvas*>(c.get())) {
+        if (!canvas) canvas = cv;
+      } else if (auto* g = dynamic_cast<CanvasGroup*>(c.get())) {
+        blocks = blocks && g->blocksRaycasts();
+        ignores_parents = ignores_parents || g->ignoreParentGroups();
       }
-      break;
     }
-    for (Graphic* g : o.GetComponents<Graphic>()) {
-      if (!g->isActiveAndEnabled()) continue;
-      out->push_back({g, sorting, sorting->effectiveSortingOrder(), Raycastable(*g)});
-      ranks->push_back(rank);
+    if (canvas) {
+      if (canvas->overrideSorting() || !in.sorting) {
+        in.sorting = canvas;
+        in.rank = next_rank++;
+        in.order = canvas->effectiveSortingOrder();
+      }
+      auto* raycaster = o.GetComponent<GraphicRaycaster>();
+      in.raycaster_live = !raycaster || raycaster->isActiveAndEnabled();
     }
-    for (int i = 0; i < t.childCount(); ++i) Visit(t.GetChild(i).gameObject(), sorting, rank);
-  }
-
-  static bool Raycastable(const Graphic& g) {
-    if (Canvas* own = g.canvas()) {
-      auto* raycaster = own->gameObject().GetComponent<GraphicRaycaster>();
-      if (raycaster && !raycaster->isActiveAndEnabled()) return false;
+    // Every enabled group on the way up must block, up to the first object
+    // whose group ignores its parents.
+    in.groups_allow = blocks && (ignores_parents || in.groups_allow);
+    for (const auto& c : o.components()) {
+      auto* g = dynamic_cast<Graphic*>(c.get());
+      if (!g || !g->isActiveAndEnabled()) continue;
+      out->push_back({g, in.sorting, in.order, in.raycaster_live && in.groups_allow});
+      ranks->push_back(in.rank);
     }
-    return CanvasGroup::AllowsRaycasts(g.gameObject());
+    for (int i = 0; i < t.childCount(); ++i) Visit(t.GetChild(i).gameObject(), in);
   }
 };
 
@@ -219,9 +240,12 @@ void Collect(DrawCache& cache) {
     if (!c->isRootCanvas()) continue;
     cache.roots.push_back(c);
     // The groups above a root count for its raycasts.
-    for (const Transform* t = c->transform().parent(); t; t = t->parent())
+    const Transform* parent = c->transform().parent();
+    for (const Transform* t = parent; t; t = t->parent())
       cache.shape.push_back(NodeOf(*t, ShapeNode::kAbove));
-    collect.Visit(c->gameObject(), nullptr, 0);
+    Collector::Inherited top;
+    top.groups_allow = !parent || CanvasGroup::AllowsRaycasts(parent->gameObject());
+    collect.Visit(c->gameObject(), top);
   }
   std::vector<size_t> order(entries.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;

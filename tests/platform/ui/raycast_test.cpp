@@ -124,6 +124,14 @@ const Change kChanges[] = {
        s.button->gameObject().AddComponent<CanvasGroup>();
      },
      [](Ui& s) { s.button->gameObject().GetComponent<CanvasGroup>()->ignoreParentGroups(true); }},
+    {"GroupAddedAfterTheGraphic", kCentre, "button", "floor", Nothing,
+     [](Ui& s) { s.button->gameObject().AddComponent<CanvasGroup>().blocksRaycasts(false); }},
+    {"FirstOfTwoGroupsLettingThrough", kCentre, "button", "floor",
+     [](Ui& s) {
+       s.group = &s.row->AddComponent<CanvasGroup>();
+       s.row->AddComponent<CanvasGroup>();
+     },
+     [](Ui& s) { s.group->blocksRaycasts(false); }},
     {"RootCanvasMovedUnderAGroup", kCentre, "button", "nothing",
      [](Ui& s) {
        s.other = &GameObject::Create("shelf");
@@ -134,6 +142,13 @@ const Change kChanges[] = {
     // Canvases, raycasters and sorting.
     {"RaycasterDisabled", kCentre, "button", "nothing",
      [](Ui& s) { s.raycaster = &s.low->gameObject().AddComponent<GraphicRaycaster>(); },
+     [](Ui& s) { s.raycaster->enabled(false); }},
+    // Only the graphics of the nested canvas: the floor is the low canvas's.
+    {"NestedCanvasRaycasterDisabled", kCentre, "button", "floor",
+     [](Ui& s) {
+       s.row->AddComponent<Canvas>();
+       s.raycaster = &s.row->AddComponent<GraphicRaycaster>();
+     },
      [](Ui& s) { s.raycaster->enabled(false); }},
     {"DisabledRaycasterDestroyed", kCentre, "nothing", "button", DisabledRaycaster,
      [](Ui& s) { DestroyImmediate(s.raycaster); }},
