@@ -45,7 +45,7 @@ constexpr float kFloorY = kit::kMinigameFloorY;
 
 // The family at the left, looking into the hall.
 constexpr Vec3 kBrumoAt{-4.6f, kFloorY, 0};
-constexpr Vec3 kDadeduAt{-6.1f, kFloorY, 0};
+constexpr Vec3 kDadeduAt{-5.9f, kFloorY, 0};
 
 // The door at the right; Brumo walks into its doorway at the end.
 constexpr Vec3 kDoorFoot{5.4f, kFloorY, 0};
