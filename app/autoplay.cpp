@@ -33,6 +33,8 @@ void Autoplay::OnFrame() {
   if (scenes_.empty() || scenes_.back() != name) {
     scenes_.push_back(name);
     menu_since_ = -1;
+    if (name.starts_with("Game"))
+      ++(content::IsPlaceholderScene(*active) ? stand_in_levels_ : real_levels_);
     if (name == "LivingRoomEnd") seen_end_ = true;
     if (seen_end_ && name == "Map") {
       finished_ = true;
@@ -58,23 +60,14 @@ std::string Autoplay::Summary() const {
   for (Game::Scenes level : Game::GameProgress::GameScenes()) {
     completed += Game::GameProgress::IsCompleted(level);
   }
-  // Levels played, told apart: a stand-in never counts as a played game.
-  int real = 0, standIns = 0;
   std::string path;
-  for (const std::string& s : scenes_) {
-    path += (path.empty() ? "" : " > ") + s;
-    if (!s.starts_with("Game")) continue;
-    if (content::IsPlaceholderLevel(s))
-      ++standIns;
-    else
-      ++real;
-  }
+  for (const std::string& s : scenes_) path += (path.empty() ? "" : " > ") + s;
   char head[160];
   std::snprintf(head, sizeof head,
                 "autoplay: %s, %d of 13 levels completed (%d played as real games, %d as "
                 "stand-ins); ",
-                finished_ ? "the story reached its end" : "stopped before the end", completed, real,
-                standIns);
+                finished_ ? "the story reached its end" : "stopped before the end", completed,
+                real_levels_, stand_in_levels_);
   return head + path;
 }
 

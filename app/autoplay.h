@@ -33,6 +33,9 @@ class Autoplay {
   platform::Engine& engine_;
   platform::Engine::HandlerId handler_;
   std::vector<std::string> scenes_;
+  // Levels played: real games, and stand-ins (which never count as played games).
+  int real_levels_ = 0;
+  int stand_in_levels_ = 0;
   double menu_since_ = -1;
   bool seen_end_ = false;
   bool finished_ = false;

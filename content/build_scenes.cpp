@@ -6,6 +6,11 @@
 #include "content/scenes/game2.h"
 #include "content/scenes/game3.h"
 #include "content/scenes/game4.h"
+#include "content/scenes/game5.h"
+#include "content/scenes/game6.h"
+#include "content/scenes/game7.h"
+#include "content/scenes/game8.h"
+#include "content/scenes/game9.h"
 #include "content/scenes/ho_game.h"
 #include "content/scenes/init_scene.h"
 #include "content/scenes/living_room.h"
@@ -31,6 +36,11 @@ void RegisterBuildScenes(platform::SceneManager& scenes) {
   scenes.Register("Game2", BuildGame2);
   scenes.Register("Game3", BuildGame3);
   scenes.Register("Game4", BuildGame4);
+  scenes.Register("Game5", BuildGame5);
+  scenes.Register("Game6", BuildGame6);
+  scenes.Register("Game7", BuildGame7);
+  scenes.Register("Game8", BuildGame8);
+  scenes.Register("Game9", BuildGame9);
   // Keep last: stand-ins only for the level scenes not registered above.
   RegisterPlaceholderLevels(scenes);
   // The templates the scenes and the framework instantiate.

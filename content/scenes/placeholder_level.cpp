@@ -1,7 +1,5 @@
 #include "content/scenes/placeholder_level.h"
 
-#include <functional>
-#include <set>
 #include <string>
 
 #include "content/kit/pictures.h"
@@ -28,12 +26,7 @@ namespace pal = kit::palette;
 constexpr Vec2 kReference{1920, 1080};
 constexpr float kPlaySeconds = 3;  // nobody taps: the level ends by itself
 constexpr float kStarSize = 360;   // canvas units (3.3 world units)
-
-// The names registered as stand-ins (the build registers its scenes once).
-std::set<std::string, std::less<>>& PlaceholderNames() {
-  static std::set<std::string, std::less<>> names;
-  return names;
-}
+constexpr const char* kManagerName = "PlaceholderLevel";
 
 class PlaceholderLevel : public Component {
  public:
@@ -85,7 +78,7 @@ void BuildPlaceholderLevel(Scene& scene, Game::Scenes level) {
   auto& button = star.AddComponent<Button>();
   button.targetGraphic(&image);
 
-  GameObject& manager = GameObject::Create("PlaceholderLevel");
+  GameObject& manager = GameObject::Create(kManagerName);
   auto& placeholder = manager.AddComponent<PlaceholderLevel>();
   placeholder.level = level;
   button.onClick += Bind<void()>(&placeholder, &PlaceholderLevel::Finish);
@@ -96,12 +89,11 @@ void RegisterPlaceholderLevels(SceneManager& scenes) {
     const std::string name(Game::ToString(s));
     if (!name.starts_with("Game") || scenes.GetBuildIndexByName(name) >= 0) continue;
     scenes.Register(name, [s](Scene& scene) { BuildPlaceholderLevel(scene, s); });
-    PlaceholderNames().insert(name);
   }
 }
 
-bool IsPlaceholderLevel(std::string_view name) {
-  return PlaceholderNames().contains(name);
+bool IsPlaceholderScene(Scene& scene) {
+  return scene.FindRoot(kManagerName) != nullptr;
 }
 
 }  // namespace content

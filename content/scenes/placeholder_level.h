@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "game/scenes.h"
 
 namespace platform {
@@ -21,7 +19,7 @@ void BuildPlaceholderLevel(platform::Scene& scene, Game::Scenes level);
 // that the build does not have yet. Call it after the real scenes.
 void RegisterPlaceholderLevels(platform::SceneManager& scenes);
 
-// Whether the level scene of that name is a stand-in in this build.
-bool IsPlaceholderLevel(std::string_view name);
+// Whether `scene` is a stand-in level.
+bool IsPlaceholderScene(platform::Scene& scene);
 
 }  // namespace content

@@ -66,5 +66,10 @@ void PlayGame1ByInput(GameSceneWorld& w);
 void PlayGame2ByInput(GameSceneWorld& w);
 void PlayGame3ByInput(GameSceneWorld& w);
 void PlayGame4ByInput(GameSceneWorld& w);
+void PlayGame5ByInput(GameSceneWorld& w);
+void PlayGame6ByInput(GameSceneWorld& w);
+void PlayGame7ByInput(GameSceneWorld& w);
+void PlayGame8ByInput(GameSceneWorld& w);
+void PlayGame9ByInput(GameSceneWorld& w);
 
 }  // namespace testing_support
