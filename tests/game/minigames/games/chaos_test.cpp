@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/placeholder_level.h"
 #include "core/pause_manager.h"
 #include "game/helpers/qdo_virtual.h"
 #include "game/progress/game_progress.h"
@@ -146,6 +147,8 @@ TEST_P(MinigameChaos, EveryRunEndsOnTheMapWithoutErrorsOrStalls) {
     Game::GameProgress::SetNotCompleted(level);
     w.log().Clear();
     ASSERT_TRUE(w.StartLevel(level));
+    if (content::IsPlaceholderScene(*platform::SceneManager::Get().activeScene()))
+      GTEST_SKIP() << Game::ToString(level) << " is a stand-in";
     Child child(w, seed);
     child.PlayAround();
 
@@ -197,8 +200,9 @@ TEST_P(MinigameChaos, EveryRunEndsOnTheMapWithoutErrorsOrStalls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, MinigameChaos,
-                         testing::Values(Scenes::Game1, Scenes::Game2, Scenes::Game3,
-                                         Scenes::Game4),
+                         testing::Values(Scenes::Game1, Scenes::Game2, Scenes::Game3, Scenes::Game4,
+                                         Scenes::Game5, Scenes::Game6, Scenes::Game7, Scenes::Game8,
+                                         Scenes::Game9),
                          [](const testing::TestParamInfo<Scenes>& info) {
                            return std::string(Game::ToString(info.param));
                          });
