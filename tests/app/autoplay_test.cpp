@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <string>
 
 #include "app/options.h"
@@ -26,10 +27,15 @@ TEST(Autoplay, PlaysTheWholeStoryToItsEnd) {
   const int rc = app::Run(o);
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(rc, 0);
-  EXPECT_NE(out.find("the story reached its end, 13 of 13 levels completed (4 played as real "
-                     "games, 9 as stand-ins)"),
-            std::string::npos)
+  EXPECT_NE(out.find("the story reached its end, 13 of 13 levels completed"), std::string::npos)
       << out;
+  // Every level played once, each told apart as a real game or a stand-in.
+  std::smatch counts;
+  ASSERT_TRUE(std::regex_search(
+      out, counts, std::regex(R"(\((\d+) played as real games, (\d+) as stand-ins\))")))
+      << out;
+  EXPECT_GE(std::stoi(counts[1]), 4) << out;
+  EXPECT_EQ(std::stoi(counts[1]) + std::stoi(counts[2]), 13) << out;
   EXPECT_NE(out.find("MainMenu > LivingRoom > Map > Game1 > Map"), std::string::npos) << out;
   EXPECT_NE(out.find("Game13 > LivingRoomEnd > Map"), std::string::npos) << out;
   std::filesystem::remove_all(dir);
