@@ -58,24 +58,24 @@ constexpr Vec3 kPalletFoot{4.3f, kFloorY - 0.15f, 0};
 constexpr float kPalletTop = kPalletFoot.y + props::kPalletSize.y;
 
 // The things side by side on the pallet, the sack leaning on the box.
-constexpr float kBoxWidth = 1.2f;
-constexpr float kBoxHeight = 1.05f;
-constexpr Vec3 kCrateAt{3.3f, kPalletTop + props::kCrateSize.y / 2, 0};
+constexpr float kBoxWidth = 1.45f;
+constexpr float kBoxHeight = 1.3f;
+constexpr Vec3 kCrateAt{3.05f, kPalletTop + props::kCrateSize.y / 2, 0};
 constexpr Vec3 kBoxAt{4.45f, kPalletTop + kBoxHeight / 2, 0};
-constexpr Vec3 kSackAt{5.45f, kPalletTop + props::kSackSize.y / 2 - 0.03f, 0};
+constexpr Vec3 kSackAt{5.65f, kPalletTop + props::kSackSize.y / 2 - 0.03f, 0};
 constexpr float kSackTilt = 8;
 
 // The spots, on the floor between the family and the door, each thing's
 // centre where it stands there.
 constexpr float kSpotFloor = kFloorY - 0.6f;
-constexpr Vec3 kCrateSpot{-2.6f, kSpotFloor + props::kCrateSize.y / 2, 0};
-constexpr Vec3 kBoxSpot{-0.85f, kSpotFloor + kBoxHeight / 2, 0};
-constexpr Vec3 kSackSpot{0.8f, kSpotFloor + props::kSackSize.y / 2, 0};
-constexpr float kSpotGlow = 1.7f;
+constexpr Vec3 kCrateSpot{-2.7f, kSpotFloor + props::kCrateSize.y / 2, 0};
+constexpr Vec3 kBoxSpot{-0.8f, kSpotFloor + kBoxHeight / 2, 0};
+constexpr Vec3 kSackSpot{1.1f, kSpotFloor + props::kSackSize.y / 2, 0};
+constexpr float kSpotGlow = 2.0f;
 
 // Dragging: a release this near its spot (x and y) counts; the spots are
-// 1.65 apart, more than the distance, so no spot takes another's thing.
-constexpr float kDropDistance = 1.2f;
+// 1.9 apart, more than the distance, so no spot takes another's thing.
+constexpr float kDropDistance = 1.3f;
 constexpr const char* kHomeLayer = "Default";
 constexpr int kPalletOrder = 5;
 constexpr int kThingOrder = 10;

@@ -18,16 +18,16 @@ constexpr float kLineBold = 8;
 constexpr float kThingLift = 0.1f;
 
 // The pallet: a deck of planks on three blocks.
-constexpr float kDeck = 0.12f;
-constexpr float kBlockWidth = 0.36f;
+constexpr float kDeck = 0.14f;
+constexpr float kBlockWidth = 0.42f;
 constexpr int kDeckPlanks = 5;
-constexpr Color kPalletWood = Color::Hex(0xD3A46E);
+constexpr Color kPalletWood = Color::Hex(0xDDB47E);
 
 // The crate: three slats with gaps, corner posts, apples over the rim.
 constexpr float kCrateSlatGap = 0.07f;
 constexpr float kCratePost = 0.14f;
-constexpr float kAppleRadius = 0.17f;
-constexpr Color kCrateWood = Color::Hex(0xB9824F);
+constexpr float kAppleRadius = 0.2f;
+constexpr Color kCrateWood = Color::Hex(0xD49A5C);
 
 // The sack: a fat bag narrowing to a tied neck, a patch on its belly.
 constexpr float kSackNeck = 0.26f;  // of the sack's height, from the top
@@ -110,7 +110,7 @@ SpritePtr PalletPicture() {
   return Painted("Props/Pallet_" + Cm(s.x) + "_" + Cm(s.y), s.x, s.y, {s.x / 2, 0}, [=](Pen& d) {
     Shade(d, d.Box(0, 0, s.x, s.y, 0.04f));
     // A bottom board, the blocks, then the deck of planks on top.
-    d.Part(d.Box(0.02f, 0, s.x - 0.04f, kDeck * 0.8f, 0.03f), Darker(kPalletWood, 0.2f), 0.1f,
+    d.Part(d.Box(0.02f, 0, s.x - 0.04f, kDeck * 0.8f, 0.03f), Darker(kPalletWood, 0.12f), 0.1f,
            kLine);
     for (float x : {0.0f, (s.x - kBlockWidth) / 2, s.x - kBlockWidth})
       d.Part(d.Box(x, 0, kBlockWidth, s.y - kDeck + 0.02f, 0.04f), Darker(kPalletWood, 0.15f), 0.1f,

@@ -23,9 +23,9 @@
 
 namespace content::kit::props {
 
-inline constexpr platform::Vec2 kPalletSize{3.3f, 0.36f};
-inline constexpr platform::Vec2 kCrateSize{1.25f, 0.95f};
-inline constexpr platform::Vec2 kSackSize{1.0f, 1.2f};
+inline constexpr platform::Vec2 kPalletSize{3.9f, 0.4f};
+inline constexpr platform::Vec2 kCrateSize{1.5f, 1.15f};
+inline constexpr platform::Vec2 kSackSize{1.2f, 1.45f};
 inline constexpr float kPalletTouchTarget = 1.2f;
 
 enum class PalletThing { Crate, Sack };
