@@ -200,6 +200,10 @@ void BuildGame9(Scene& scene) {
   drag._restoreOtherSortingLayer = true;
   drag._onDragSortingLayer = "Foreground";
   drag._onDragOrderLayer = kLadderDragOrder;
+  // Once in place Dadedu stands on it: deaf from then on.
+  drag.ToTargetMoved += [dragRef = Ref<Game::SimpleDragController>(&drag)] {
+    if (dragRef) dragRef->SetColliderActive(false);
+  };
   auto& ladderHelper = rolling.root->AddComponent<Game::SimpleDragHelper>();
   ladderHelper._characters = characters;
   ladderHelper._joyOnDrop = true;
