@@ -81,7 +81,7 @@ constexpr Vec3 kDoorLook{kDoorAt.x, -0.6f, 0};
 
 // In the cupboard: the chest on the top shelf, right of where Brumo's head
 // comes; the things on the lower shelves.
-constexpr float kChestX = -0.3f;  // from the cupboard's middle
+constexpr float kChestX = -0.2f;  // from the cupboard's middle
 constexpr float kBearX = 0.65f;
 constexpr float kDrumX = -0.7f;
 constexpr float kBallX = 0.35f;

@@ -12,12 +12,12 @@ namespace {
 using namespace platform;
 namespace pal = palette;
 
-constexpr float kSeatThick = 0.22f;
-constexpr float kLeg = 0.14f;
-constexpr float kLegInset = 0.1f;
-constexpr float kPost = 0.16f;  // the back's upright
-constexpr float kRail = 0.16f;  // the back's cross bars
-constexpr float kLine = 9;      // bolder: it is moved
+constexpr float kSeatThick = 0.3f;
+constexpr float kLeg = 0.24f;
+constexpr float kLegInset = 0.08f;
+constexpr float kPost = 0.26f;  // the back's upright
+constexpr float kRail = 0.22f;  // the back's cross bars
+constexpr float kLine = 8;      // bolder: it is moved
 constexpr Color kPaint = Color::Hex(0xEF6B5F);
 
 std::string Cm(float v) {
@@ -39,7 +39,12 @@ SpritePtr ChairPicture() {
             d.Box(kLegInset + kPost / 2, seatY * 0.38f, w - 2 * kLegInset - kPost / 2, 0.1f, 0.05f);
         Shade(d, seat);
         Shade(d, back);
-        d.Part(stretcher, Darker(kPaint, 0.15f), 0.1f, kLine * 0.7f);
+        d.Part(stretcher, Darker(kPaint, 0.12f), 0.1f, kLine * 0.7f);
+        // The far legs, seen between the near ones.
+        d.Part(d.Box(kLegInset + 0.3f, 0.1f, kLeg * 0.8f, seatY, 0.05f), Darker(kPaint, 0.2f), 0.1f,
+               kLine * 0.6f);
+        d.Part(d.Box(w - kLegInset - kLeg - 0.3f, 0.1f, kLeg * 0.8f, seatY, 0.05f),
+               Darker(kPaint, 0.2f), 0.1f, kLine * 0.6f);
         d.Part(front, kPaint, 0.2f, kLine);
         d.Part(back, kPaint, 0.25f, kLine);
         // Two bars across the back, seen end on as rounded knobs.
@@ -48,7 +53,7 @@ SpritePtr ChairPicture() {
                  0.2f, kLine * 0.7f);
         d.Part(seat, Lighter(kPaint, 0.1f), 0.35f, kLine);
         d.Shine(w * 0.6f, seatY + kSeatThick * 0.6f, 0.35f, 0.04f, 0.5f);
-        d.Part(d.Circle(kLegInset + kPost / 2, h - 0.04f, 0.12f), kPaint, 0.4f, kLine * 0.7f);
+        d.Part(d.Circle(kLegInset + kPost / 2, h - 0.06f, 0.16f), kPaint, 0.4f, kLine * 0.7f);
       });
 }
 

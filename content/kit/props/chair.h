@@ -22,7 +22,7 @@
 
 namespace content::kit::props {
 
-inline constexpr float kChairWidth = 1.5f;
+inline constexpr float kChairWidth = 1.6f;
 inline constexpr float kChairSeatHeight = 1.25f;
 inline constexpr float kChairBackHeight = 2.5f;
 // Where the feet of one standing on it go, from the chair's foot.

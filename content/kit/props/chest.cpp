@@ -17,7 +17,9 @@ namespace pal = palette;
 constexpr float kBand = 0.12f;
 constexpr float kClasp = 0.22f;
 constexpr float kLine = 8;
-constexpr float kLidOverlap = 0.06f;  // the lid's rim over the body's top
+constexpr float kLidOverlap = 0.2f;  // the lid's rim over the mouth and the body's top
+// The box's dark mouth over its top edge, unseen under the shut lid.
+constexpr float kMouth = 0.14f;
 constexpr Color kChest = Color::Hex(0x3CC2B1);
 constexpr Color kBrass = pal::kYellow;
 constexpr Color kInside = Color::Hex(0x2A1A10);
@@ -31,18 +33,20 @@ std::string Cm(float v) {
 
 SpritePtr BodyPicture() {
   const float w = kChestWidth, h = kChestBodyHeight;
-  return Painted("Props/ChestBody_" + Cm(w) + "_" + Cm(h), w, h, {w / 2, 0}, [=](Pen& d) {
-    const Shape box = d.Box(0, 0, w, h, 0.08f);
-    Shade(d, box);
-    d.Part(box, kChest, 0.25f, kLine);
-    // The dark mouth of the box, seen once the lid tips back.
-    d.Flat(d.Box(0.08f, h - 0.1f, w - 0.16f, 0.08f, 0.03f), kInside);
-    for (float x : {0.18f, w - 0.18f - kBand})
-      d.Part(d.Box(x, 0, kBand, h - 0.04f, 0.03f), kBrass, 0.3f, kLine * 0.6f);
-    d.Part(d.Box(w / 2 - kClasp / 2, h - kClasp - 0.04f, kClasp, kClasp, 0.05f),
-           Darker(kBrass, 0.08f), 0.4f, kLine * 0.6f);
-    d.Flat(d.Circle(w / 2, h - kClasp / 2 - 0.04f, 0.035f), pal::kOutline);
-  });
+  return Painted("Props/ChestBody_" + Cm(w) + "_" + Cm(h) + "_" + Cm(kMouth), w, h + kMouth,
+                 {w / 2, 0}, [=](Pen& d) {
+                   // The dark mouth of the box, seen once the lid tips back.
+                   d.Part(d.Box(0.06f, h - 0.1f, w - 0.12f, kMouth + 0.1f, 0.06f), kInside, 0,
+                          kLine * 0.7f);
+                   const Shape box = d.Box(0, 0, w, h, 0.08f);
+                   Shade(d, box);
+                   d.Part(box, kChest, 0.25f, kLine);
+                   for (float x : {0.18f, w - 0.18f - kBand})
+                     d.Part(d.Box(x, 0, kBand, h - 0.04f, 0.03f), kBrass, 0.3f, kLine * 0.6f);
+                   d.Part(d.Box(w / 2 - kClasp / 2, h - kClasp - 0.04f, kClasp, kClasp, 0.05f),
+                          Darker(kBrass, 0.08f), 0.4f, kLine * 0.6f);
+                   d.Flat(d.Circle(w / 2, h - kClasp / 2 - 0.04f, 0.035f), pal::kOutline);
+                 });
 }
 
 SpritePtr LidPicture() {
@@ -66,7 +70,7 @@ float Smooth(float t) {
 }  // namespace
 
 SpritePtr ChestPicture() {
-  const float w = kChestWidth, h = kChestBodyHeight + kChestLidHeight;
+  const float w = kChestWidth, h = kChestBodyHeight + kMouth - kLidOverlap + kChestLidHeight;
   return Painted("Props/Chest_" + Cm(w) + "_" + Cm(h), w + 0.06f, h, {w / 2, 0}, [=](Pen& d) {
     const float lh = kChestLidHeight, bh = kChestBodyHeight;
     const Shape box = d.Box(0.03f, 0, w, bh, 0.08f);
@@ -127,7 +131,7 @@ ChestProp MakeChest(Transform& parent, Vec3 foot, const ChestOptions& options) {
   Put(body, BodyPicture(), options.layer, kOrderBody);
 
   GameObject& lid = GameObject::Create("Lid", &root.transform());
-  lid.transform().localPosition({0, kChestBodyHeight, 0});
+  lid.transform().localPosition({0, kChestBodyHeight + kMouth, 0});
   GameObject& lidPicture = GameObject::Create("Picture", &lid.transform());
   Put(lidPicture, LidPicture(), options.layer, kOrderLid);
   p.lid = &lid.transform();

@@ -32,17 +32,17 @@
 
 namespace content::kit::props {
 
-inline constexpr float kChestWidth = 1.2f;
-inline constexpr float kChestBodyHeight = 0.6f;
-inline constexpr float kChestLidHeight = 0.36f;
-inline constexpr float kChestLidOpenAngle = 62;
+inline constexpr float kChestWidth = 1.4f;
+inline constexpr float kChestBodyHeight = 0.65f;
+inline constexpr float kChestLidHeight = 0.45f;
+inline constexpr float kChestLidOpenAngle = 70;
 inline constexpr float kChestTurnSeconds = 0.4f;
-inline constexpr platform::Vec2 kChestTouchSize{1.4f, 1.3f};
+inline constexpr platform::Vec2 kChestTouchSize{1.5f, 1.3f};
 // The contents, from the chest's foot: inside, at the top of their flight,
 // and where they come to lie.
 inline constexpr platform::Vec2 kChestContentsIn{0, 0.35f};
 inline constexpr platform::Vec2 kChestContentsTop{0.45f, 1.45f};
-inline constexpr platform::Vec2 kChestContentsOut{1.15f, 0.2f};
+inline constexpr platform::Vec2 kChestContentsOut{1.05f, 0.15f};
 inline constexpr const char* kChestDrop = "drop";
 inline constexpr const char* kChestOut = "out";
 inline constexpr float kChestDropSeconds = 0.7f;
