@@ -27,16 +27,17 @@ void After(float delay, platform::Ref<Game8Manager> self, std::function<void(Gam
 }  // namespace
 
 void Game8Manager::Tutorial_Intro() {
-  const float line =
-      _characters && _characters->BrumoModel
-          ? _characters->BrumoModel->Talk(BrumoSpeech::PalletItemsIsNearTheDoor).TimeLeft()
-          : 0;
   CheckPlayerActivity();
-  After(line, Self(), [](Game8Manager& m) {
-    if (m._cloudHint) m._cloudHint->ShowCloudHint();
-    m.ActiveDragObjects();
-    if (auto helper = m.GameHelper()) helper->ActiveSomeHelper();
-  });
+  auto start = [self = Self()] {
+    if (!self) return;
+    if (self->_cloudHint) self->_cloudHint->ShowCloudHint();
+    self->ActiveDragObjects();
+    if (auto helper = self->GameHelper()) helper->ActiveSomeHelper();
+  };
+  if (_characters && _characters->BrumoModel)
+    _characters->BrumoModel->Talk(BrumoSpeech::PalletItemsIsNearTheDoor).OnComplete(start);
+  else
+    start();
 }
 
 void Game8Manager::CheckPlayerActivity() {
