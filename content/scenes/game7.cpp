@@ -63,8 +63,8 @@ constexpr Vec3 kDadeduAt{1.2f, kFloor, 0};
 
 // The bedside table on the right; the bag lies at the drawer's knob end, so
 // that it comes out with the drawer and hides inside the table once shut.
-constexpr Vec3 kTableFoot{4.6f, kFloor, 0};
-constexpr Vec3 kFoodInDrawer{-0.45f, 0.3f, 0};
+constexpr Vec3 kTableFoot{4.7f, kFloor, 0};
+constexpr Vec3 kFoodInDrawer{-0.55f, 0.58f, 0};
 
 // The bag lands at Brumo's hands; a drop within kFoodDropDistance counts.
 constexpr Vec3 kFoodTargetAt{-0.75f, kFloor + 1.45f, 0};

@@ -52,9 +52,11 @@ void PaintBody(Pen& d, bool withDrawer) {
   }
 }
 
+// The body stands on its foot; the whole table (for a bubble) is centred.
 SpritePtr BodyPicture(bool withDrawer) {
   return Painted(Sized(withDrawer ? "Props/BedsideTable_" : "Props/BedsideTableBody_"),
-                 kBedsideWidth, kBedsideHeight, {kBedsideWidth / 2, 0},
+                 kBedsideWidth, kBedsideHeight,
+                 {kBedsideWidth / 2, withDrawer ? kBedsideHeight / 2 : 0},
                  [=](Pen& d) { PaintBody(d, withDrawer); });
 }
 

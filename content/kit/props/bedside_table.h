@@ -32,16 +32,16 @@
 
 namespace content::kit::props {
 
-inline constexpr float kBedsideWidth = 1.9f;
-inline constexpr float kBedsideHeight = 2.05f;
-inline constexpr float kBedsideDrawerY = 1.25f;  // the drawer's centre above the foot
-inline constexpr float kBedsideDrawerWidth = 1.55f;
-inline constexpr float kBedsideDrawerHeight = 0.5f;
-inline constexpr float kBedsideDrawerSlide = 1.25f;
+inline constexpr float kBedsideWidth = 2.2f;
+inline constexpr float kBedsideHeight = 2.5f;
+inline constexpr float kBedsideDrawerY = 1.45f;  // the drawer's centre above the foot
+inline constexpr float kBedsideDrawerWidth = 1.8f;
+inline constexpr float kBedsideDrawerHeight = 0.56f;
+inline constexpr float kBedsideDrawerSlide = 1.45f;
 // The drawer's touch area, towards the table's back: things at the knob end
 // of the open drawer keep their own touches.
-inline constexpr platform::Vec2 kBedsideDrawerTouch{1.6f, 1.3f};
-inline constexpr float kBedsideDrawerTouchOffset = 0.4f;
+inline constexpr platform::Vec2 kBedsideDrawerTouch{1.7f, 1.3f};
+inline constexpr float kBedsideDrawerTouchOffset = 0.45f;
 inline constexpr float kBedsideDrawerSeconds = 0.5f;
 // Sorting orders on "Interactive" of what lies in the drawer.
 inline constexpr int kBedsideContentsOrder = 3;
@@ -59,7 +59,7 @@ struct BedsideTableProp {
   platform::BoxCollider2D* drawerCollider = nullptr;
 };
 
-// The table with its drawer shut, for a cloud hint ("Kit/Props/BedsideTable_...").
+// The table with its drawer shut, centred, for a cloud hint ("Kit/Props/BedsideTable_...").
 platform::SpritePtr BedsideTablePicture();
 
 // `foot` is the bottom centre, local to `parent`.

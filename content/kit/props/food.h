@@ -19,8 +19,8 @@
 
 namespace content::kit::props {
 
-inline constexpr float kFoodWidth = 0.62f;
-inline constexpr float kFoodHeight = 0.78f;
+inline constexpr float kFoodWidth = 0.7f;
+inline constexpr float kFoodHeight = 0.9f;
 inline constexpr platform::Vec2 kFoodTouchSize{1.3f, 1.3f};
 
 struct FoodOptions {

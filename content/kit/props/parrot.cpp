@@ -30,7 +30,8 @@ constexpr float kBowlHeight = 0.3f;
 constexpr float kBowlAlong = 0.5f;  // from the pole along the bar
 constexpr Color kBowlBlue = Color::Hex(0x5B9BD5);
 constexpr Color kSeed = Color::Hex(0xE9B44C);
-constexpr int kSeeds = 9;
+constexpr float kSeedsHeight = 0.24f;
+constexpr int kSeeds = 7;
 
 SpriteRenderer& PutSprite(const char* name, Transform& parent, SpritePtr sprite, Vec3 at,
                           const char* layer, int order) {
@@ -106,15 +107,21 @@ SpritePtr BowlPicture() {
 }
 
 SpritePtr SeedsPicture() {
-  const float w = kBowlWidth * 0.85f, h = 0.22f;
-  return Painted("Props/ParrotSeeds/" + std::to_string(kSeeds), w, h, {w / 2, 0}, [=](Pen& d) {
-    d.Part(d.Ellipse(w / 2, 0.05f, w / 2, 0.1f), Darker(kSeed, 0.1f), 0.2f, 4);
-    for (int i = 0; i < kSeeds; ++i) {
-      const float x = w * (0.15f + 0.7f * static_cast<float>(i) / (kSeeds - 1));
-      const float y = 0.08f + 0.05f * static_cast<float>((i * 5) % 3);
-      d.Part(d.Ellipse(x, y, 0.05f, 0.035f), kSeed, 0.35f, 2);
-    }
-  });
+  const float w = kBowlWidth * 0.9f, h = kSeedsHeight;
+  return Painted("Props/ParrotSeeds/" + std::to_string(kSeeds) + "_" +
+                     std::to_string(static_cast<int>(w * 100)) + "x" +
+                     std::to_string(static_cast<int>(h * 100)),
+                 w, 2 * h, {w / 2, h}, [=](Pen& d) {
+                   // A heap rising over the rim, with seeds on it.
+                   d.Part(d.Ellipse(w / 2, h, w / 2, h), Darker(kSeed, 0.15f), 0.25f, 5);
+                   for (int i = 0; i < kSeeds; ++i) {
+                     const float t = static_cast<float>(i) / (kSeeds - 1);
+                     const float x = w * (0.2f + 0.6f * t);
+                     const float y = h * (1.35f + 0.4f * (1 - 4 * (t - 0.5f) * (t - 0.5f))) -
+                                     0.04f * static_cast<float>(i % 2);
+                     d.Part(d.Ellipse(x, y, 0.06f, 0.04f), kSeed, 0.4f, 2);
+                   }
+                 });
 }
 
 }  // namespace
@@ -137,7 +144,7 @@ ParrotProp MakeParrot(Transform& parent, Vec3 at, float floorY, const ParrotOpti
     bowl.transform().localPosition({at.x + side * kBowlAlong, poleTop + 0.08f, 0});
     Put(bowl, BowlPicture(), "Interior", 3);
     GameObject& seeds = GameObject::Create("Seeds", &bowl.transform());
-    seeds.transform().localPosition({0, kBowlHeight - 0.1f, 0});
+    seeds.transform().localPosition({0, kBowlHeight - 0.06f, 0});
     Put(seeds, SeedsPicture(), "Interior", 2);
     seeds.SetActive(false);
     p.bowl = &bowl;

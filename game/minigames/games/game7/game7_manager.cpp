@@ -134,6 +134,8 @@ void Game7Manager::ShowDrawerCloudHint() {
 
 void Game7Manager::Turorial_SeiveFood() {
   if (_cloudHintFood) _cloudHintFood->HideCloudHint();
+  // The helper may have brought the food out of the shut drawer.
+  if (_cloudHintDrawer) _cloudHintDrawer->HideCloudHint();
   // The food is Brumo's now: the drawer no longer has a say in it.
   if (_bedsidetableController) {
     _bedsidetableController->Opened -=
