@@ -56,7 +56,7 @@ using Game::Game6::Game6Manager;
 // the pen, the door, Dadedu.
 constexpr float kFloor = kit::kMinigameFloorY;
 constexpr Vec3 kBrumoAt{-4.2f, kFloor, 0};
-constexpr Vec3 kDadeduAt{4.1f, kFloor, 0};
+constexpr Vec3 kDadeduAt{3.6f, kFloor, 0};
 constexpr Vec3 kDoorAt{1.2f, kFloor, 0};
 constexpr float kHandleHeight = 1.5f;
 
@@ -64,13 +64,13 @@ constexpr float kHandleHeight = 1.5f;
 // by the door.
 constexpr Vec3 kNewspaperAt{-2.5f, kFloor - 0.75f, 0};
 constexpr float kNewspaperRestScale = 0.85f;
-constexpr Vec3 kNewspaperPlaceAt{3.0f, kFloor - 0.45f, 0};
+constexpr Vec3 kNewspaperPlaceAt{2.8f, kFloor - 0.45f, 0};
 constexpr float kNewspaperReach = 1.4f;
 // Under the door, below the keyhole: its upper part behind the leaf, the
 // edge out in front, where the key lands.
 constexpr float kUnderDoorY = kFloor - 0.18f;
 constexpr float kKeyDownY = kFloor - 0.3f;
-constexpr Vec3 kFromDoorAt{3.0f, kFloor - 0.5f, 0};
+constexpr Vec3 kFromDoorAt{2.8f, kFloor - 0.5f, 0};
 constexpr int kNewspaperDragOrder = 10;
 
 // The key behind the door, at the keyhole, hidden by the leaf.
@@ -80,8 +80,10 @@ constexpr int kKeyHandOrder = 10;
 
 // The pen on a box, and its place before Brumo.
 constexpr float kBoxScale = 0.8f;
-constexpr Vec3 kBoxAt{-0.9f, kFloor - 0.2f + props::kBoxHeight* kBoxScale / 2, 0};
-constexpr Vec3 kPenAt{kBoxAt.x, kBoxAt.y + props::kBoxHeight* kBoxScale / 2 + 0.1f, 0};
+constexpr float kBoxHalf = props::kBoxHeight * kBoxScale / 2;
+constexpr Vec3 kBoxAt{-0.9f, kFloor - 0.2f + kBoxHalf, 0};
+constexpr float kBoxTop = kBoxAt.y + kBoxHalf;
+constexpr Vec3 kPenAt{kBoxAt.x, kBoxTop + 0.16f, 0};
 constexpr float kPenTurn = 8;
 constexpr Vec3 kPenPlaceAt{kBrumoAt.x + 0.7f, kFloor + 1.3f, 0};
 constexpr float kPenReach = 1.4f;

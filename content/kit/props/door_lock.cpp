@@ -12,11 +12,11 @@ namespace {
 using namespace platform;
 namespace pal = palette;
 
-constexpr float kSlot = 0.1f;  // the gap between the halves
+constexpr float kSlot = 0.08f;  // the gap between the halves
 constexpr float kHalf = (kLockPlateWidth - kSlot) / 2;
 constexpr float kScrew = 0.045f;
 constexpr float kKeyEndWidth = 0.2f;  // wider than the slot: it passes under the halves
-constexpr float kKeyEndHeight = 0.3f;
+constexpr float kKeyEndHeight = 0.24f;
 constexpr float kLine = 5;
 constexpr Color kBrass = Color::Hex(0xE0A92E);
 

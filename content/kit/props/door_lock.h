@@ -15,8 +15,8 @@
 
 namespace content::kit::props {
 
-inline constexpr float kLockPlateWidth = 0.7f;
-inline constexpr float kLockPlateHeight = 0.78f;
+inline constexpr float kLockPlateWidth = 0.6f;
+inline constexpr float kLockPlateHeight = 0.52f;
 inline constexpr const char* kLockLayer = "Default";
 inline constexpr int kLockLOrder = -3;
 inline constexpr int kLockROrder = -5;

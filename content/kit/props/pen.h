@@ -20,8 +20,8 @@
 
 namespace content::kit::props {
 
-inline constexpr float kPenLength = 1.1f;
-inline constexpr float kPenThick = 0.17f;
+inline constexpr float kPenLength = 1.25f;
+inline constexpr float kPenThick = 0.2f;
 inline constexpr platform::Vec2 kPenTouchSize{1.3f, 1.2f};
 inline constexpr int kPenOrder = 6;
 
