@@ -1,4 +1,4 @@
-// The real level scenes ("Game1" .. "Game4"), headless:
+// The real level scenes ("Game1" .. "Game9"), headless:
 //   BM_LevelFrameMidScript/N  one frame of level N with its first draggable
 //                             held and circling under the finger while Brumo
 //                             talks: the characters, the drag, the hints and
@@ -20,6 +20,11 @@
 #include "content/scenes/game2.h"
 #include "content/scenes/game3.h"
 #include "content/scenes/game4.h"
+#include "content/scenes/game5.h"
+#include "content/scenes/game6.h"
+#include "content/scenes/game7.h"
+#include "content/scenes/game8.h"
+#include "content/scenes/game9.h"
 #include "game/characters/brumo_characters_manager.h"
 #include "game/minigames/interaction/simple_drag_controller.h"
 #include "localization/localization_manager.h"
@@ -54,8 +59,18 @@ platform::SceneBuilder BuilderOf(int level) {
       return content::BuildGame2;
     case 3:
       return content::BuildGame3;
-    default:
+    case 4:
       return content::BuildGame4;
+    case 5:
+      return content::BuildGame5;
+    case 6:
+      return content::BuildGame6;
+    case 7:
+      return content::BuildGame7;
+    case 8:
+      return content::BuildGame8;
+    default:
+      return content::BuildGame9;
   }
 }
 
@@ -151,13 +166,13 @@ void BM_LevelFrameMidScript(benchmark::State& state) {
   for (auto _ : state) level.Frame();
   state.counters["colliders"] = static_cast<double>(platform::Collider2D::all().size());
 }
-BENCHMARK(BM_LevelFrameMidScript)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFrameMidScript)->DenseRange(1, 9)->Unit(benchmark::kMicrosecond);
 
 void BM_LevelBuild(benchmark::State& state) {
   Level level(static_cast<int>(state.range(0)));
   level.Load();  // pictures painted once, as in a run after the first visit
   for (auto _ : state) level.Load();
 }
-BENCHMARK(BM_LevelBuild)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelBuild)->DenseRange(1, 9)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Each of the four levels played by a child's input only, from the real map
+// Each real level played by a child's input only, from the real map
 // to the real map: taps and drags at the props' on-screen positions, and the
 // level recorded as completed.
 #include <gtest/gtest.h>
@@ -25,6 +25,11 @@ constexpr PlayedCase kGames[] = {
     {Scenes::Game2, testing_support::PlayGame2ByInput, 40},
     {Scenes::Game3, testing_support::PlayGame3ByInput, 20},
     {Scenes::Game4, testing_support::PlayGame4ByInput, 30},
+    {Scenes::Game5, testing_support::PlayGame5ByInput, 40},
+    {Scenes::Game6, testing_support::PlayGame6ByInput, 40},
+    {Scenes::Game7, testing_support::PlayGame7ByInput, 30},
+    {Scenes::Game8, testing_support::PlayGame8ByInput, 30},
+    {Scenes::Game9, testing_support::PlayGame9ByInput, 40},
 };
 
 class PlayedByAChild : public testing::TestWithParam<PlayedCase> {};
