@@ -105,11 +105,26 @@ constexpr Vec3 kBrumoExit1{kDoorAt.x - 0.2f, kFloor + 0.5f, 0};
 constexpr Vec3 kDadeduExit0{kDoorAt.x + 0.1f, kFloor + 0.15f, 0};
 constexpr Vec3 kDadeduExit1{kDoorAt.x + 0.3f, kFloor + 0.55f, 0};
 
-// The bubbles: over Brumo at the start, then left of him on the chair.
+// The bubbles: over Brumo at the start, then over the cupboard's top, at
+// his right, while he stands on the chair.
 constexpr Vec3 kCloudAt{kBrumoAt.x + 1.7f, 1.9f, 0};
-constexpr Vec3 kChairCloudAt{kChairPlace.x - 0.9f, 3.2f, 0};
+constexpr Vec3 kChairCloudAt{kCupboardAt.x + 1.9f, 3.3f, 0};
 
 const std::array<HOType, 3> kThings{HOType::Bear, HOType::Drum, HOType::Ball};
+
+// A bubble whose picture sits in its middle whatever the picture's pivot
+// (the props' pivots are at their feet or hinges).
+Game::CloudHint* Bubble(Transform& parent, const char* name, Vec3 at, SpritePtr picture) {
+  kit::CloudBubble cloud = kit::MakeCloudBubble(&parent, at, picture);
+  cloud.root->name(name);
+  if (cloud.content) {
+    const Vec3 middle = picture->bounds().center;
+    const float s = cloud.content->localScale().x;
+    const Vec3 rest = cloud.content->localPosition();
+    cloud.content->localPosition({rest.x - middle.x * s, rest.y - middle.y * s, rest.z});
+  }
+  return cloud.hint;
+}
 
 GameObject& Place(Transform& parent, const char* name, Vec3 at) {
   GameObject& o = GameObject::Create(name, &parent);
@@ -215,20 +230,10 @@ void BuildGame5(Scene& scene) {
   manager._dadeduExitPath = s.Path("DadeduExit", {kDadeduExit0, kDadeduExit1});
 
   // The bubbles.
-  kit::CloudBubble chairCloud = kit::MakeCloudBubble(&room, kCloudAt, props::ChairPicture());
-  chairCloud.root->name("ChairCloud");
-  manager._cloudHintChair = chairCloud.hint;
-  kit::CloudBubble doorCloud =
-      kit::MakeCloudBubble(&room, kChairCloudAt, props::CupboardDoorPicture(), true);
-  doorCloud.root->name("DoorCloud");
-  manager._cloudHintDoor = doorCloud.hint;
-  kit::CloudBubble chestCloud =
-      kit::MakeCloudBubble(&room, kChairCloudAt, props::ChestPicture(), true);
-  chestCloud.root->name("ChestCloud");
-  manager._cloudHintChest = chestCloud.hint;
-  kit::CloudBubble keyCloud = kit::MakeCloudBubble(&room, kChairCloudAt, props::KeyPicture(), true);
-  keyCloud.root->name("KeyCloud");
-  manager._cloudHintKey = keyCloud.hint;
+  manager._cloudHintChair = Bubble(room, "ChairCloud", kCloudAt, props::ChairPicture());
+  manager._cloudHintDoor = Bubble(room, "DoorCloud", kChairCloudAt, props::CupboardDoorPicture());
+  manager._cloudHintChest = Bubble(room, "ChestCloud", kChairCloudAt, props::ChestPicture());
+  manager._cloudHintKey = Bubble(room, "KeyCloud", kChairCloudAt, props::KeyPicture());
 
   // The helpers and their hands.
   auto& chairHelper = chair.root->AddComponent<Game::SimpleDragHelper>();
