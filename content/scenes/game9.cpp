@@ -17,7 +17,8 @@
 //     Banner                bunting on the wall, hidden before leaving
 //   Clouds/LadderCloud, HatchCloud   over the family
 //   Tips/...                the hands of the two helper items
-//   Points/...              the manager's spots
+//   Points/...              the manager's spots; the hand point rides on
+//                           the cord (Props/RoofHatch/Lid/Cord/HatchHand)
 //
 // Decisions: the rolling ladder and the cord are still (collider off) until
 // their stage; only the ladder's drag counts as play, so an idle child is
@@ -89,12 +90,16 @@ constexpr int kPlaceOrder = 5;
 
 // The manager's spots. Dadedu walks to the ladder from the left and climbs
 // onto its top step; hanging on the cord his feet are this far under its
-// knob; he lands at the foot of the hatch's ladder, which leads up into the
-// hatch.
+// knob (so that, the lid hanging open, they are on the floor); he then steps
+// to the foot of the hatch's ladder, which leads up into the hatch.
 constexpr Vec3 kNearLadderAt{1.5f, kFloorY, 0};
-constexpr float kHangBelowKnob = 2.6f;
+constexpr float kHangBelowKnob = 2.9f;
 constexpr Vec3 kHatchEndAt{kHatchAt.x + props::kRoofHatchLadderX, kFloorY, 0};
 constexpr Vec3 kRoofHatchAt{kHatchEndAt.x, kCeilingY + 0.6f, 0};
+
+// The cord's tip hand points at the knob from the upper right, clear of
+// Dadedu's face below it (the hand points up-left unturned).
+constexpr float kCordHandTurn = 90;
 
 // The bubbles over the family; the thinker stands to their lower right.
 constexpr Vec3 kLadderCloudAt{-4.7f, 1.2f, 0};
@@ -174,7 +179,9 @@ void BuildGame9(Scene& scene) {
   cordHelper._mouseHandler = Ref<Game::MouseEventHandler>(&cord);
   cordHelper._characters = characters;
   const Vec3 knob = hatch.root->transform().TransformPoint(hatch.knob);
-  cordHelper._tipObject = Ref<GameObject>(kit::MakeTipHand(&tips, knob));
+  GameObject& cordHand = kit::MakeTipHand(&tips, knob);
+  cordHand.transform().localEulerAngles({0, 0, kCordHandTurn});
+  cordHelper._tipObject = Ref<GameObject>(cordHand);
   helper._hatchThreadHelper = Ref<Game::SimpleTouchHelper>(&cordHelper);
 
   // The rolling ladder and its place.
@@ -224,7 +231,11 @@ void BuildGame9(Scene& scene) {
   const Vec3 upLadder{kRollingLadderPlaceAt.x, kFloorY + props::kRollingLadderHeight, 0};
   manager._nearLadderPoint = s.Point("NearLadder", kNearLadderAt);
   manager._upLadderPoint = s.Point("UpLadder", upLadder);
-  manager._hatchHandPoint = s.Point("HatchHand", {knob.x, knob.y - kHangBelowKnob, 0});
+  // Under the knob on the cord itself: Dadedu hangs on and rides the cord
+  // down as the lid swings open.
+  GameObject& hang = GameObject::Create("HatchHand", &hatch.cord->transform());
+  hang.transform().position({knob.x, knob.y - kHangBelowKnob, 0});
+  manager._hatchHandPoint = Ref<Transform>(hang.transform());
   manager._hatchEndPoint = s.Point("HatchEnd", kHatchEndAt);
   manager._roofHatchPoint = s.Point("RoofHatch", kRoofHatchAt);
   kit::CloudBubble ladderCloud =

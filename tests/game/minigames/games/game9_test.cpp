@@ -31,6 +31,7 @@ namespace props = content::kit::props;
 constexpr const char* kRollingLadder = "Props/RollingLadder";
 constexpr const char* kRollingLadderPlace = "Props/RollingLadderPlace";
 constexpr const char* kCord = "Props/RoofHatch/Lid/Cord";
+constexpr const char* kHatchHand = "Props/RoofHatch/Lid/Cord/HatchHand";
 
 // The intro starts 1.2 s after the scene's first frame and the ladder is
 // wanted when its line (kLineSeconds) ends; a second more for the fade in.
@@ -64,12 +65,10 @@ float UntilCord() {
 
 // From the cord's pull to the map: 0.8 s, the slide; 0.8 s, Brumo's joy
 // line and 0.4 s; Dadedu's line is over by then, 0.4 s; his climb into the
-// hatch from where he lands (or, still in the air, from no further than
-// where he hangs); then the fade to the map.
+// hatch from the ladder's foot, where he is by then (the first test checks
+// it); then the fade to the map.
 float AfterThePull(float slide) {
-  const float climb = std::max(Distance2D(Point("HatchEnd"), Point("RoofHatch")),
-                               Distance2D(Point("HatchHand"), Point("RoofHatch"))) *
-                      kWalkPerUnit;
+  const float climb = Distance2D(Point("HatchEnd"), Point("RoofHatch")) * kWalkPerUnit;
   return AGameManager::delay_middle + slide + AGameManager::delay_middle +
          GameSceneWorld::kLineSeconds + 2 * AGameManager::delay_short + climb + kToTheMap;
 }
@@ -168,6 +167,12 @@ TEST(Game9Test, TheLadderPushedUnderTheHatchAndTheCordPulledOpenTheWayToTheRoof)
               props::kRoofHatchLidOpenAngle, 0.01f);
   ASSERT_TRUE(w.StepUntil(LadderSlidOpen, afterThePull));
   EXPECT_TRUE(banner->activeSelf());
+  // He rode the cord down, and by the time he climbs (the joy line and
+  // 0.4 s, then 0.4 s) he stands at the foot of the hatch's ladder.
+  EXPECT_LT(GameSceneWorld::PositionOf(kHatchHand).y, Point("UpLadder").y);
+  ASSERT_TRUE(w.StepUntil([&] { return JoyLines(w) == 2; }, AGameManager::delay_middle + 0.2f));
+  w.StepSeconds(GameSceneWorld::kLineSeconds + 2 * AGameManager::delay_short - 3 * kFrame);
+  EXPECT_LT(Distance2D(dadedu->transform().position(), Point("HatchEnd")), 0.05f);
   // Dadedu climbs into the hatch; the banner goes just before the map.
   ASSERT_TRUE(w.StepUntil([&] { return !banner->activeSelf(); }, afterThePull));
   EXPECT_LT(Distance2D(dadedu->transform().position(), Point("RoofHatch")), 0.05f);
