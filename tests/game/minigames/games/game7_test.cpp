@@ -73,12 +73,12 @@ float SieveSeconds() {
   return a ? 2 * a->duration : 0;
 }
 
-// From the food's drop to the map: Brumo's line (a tip's, at most one line)
-// and 0.4 s, the sieving, then the door's line and the door; after the door
-// opens, the joy line and 1.2 s, then the fade.
+// From the food's drop to the door's stage: what is left of Brumo's line (a
+// tip's, at most one line) and 0.4 s, then the sieving.
 float AfterTheDrop() {
   return kLine + AGameManager::delay_short + SieveSeconds();
 }
+// From the door's opening to the map: the joy line and 1.2 s, then the fade.
 float AfterTheDoor() {
   return kLine + AGameManager::delay_long + kToTheMap;
 }
@@ -163,6 +163,9 @@ TEST(Game7Test, TheFoodBroughtFromTheDrawerFeedsTheParrotAndTheDoorLeadsToTheMap
   EXPECT_TRUE(GameSceneWorld::Touchable(kFood));
   w.DragObject(kFood, kFoodTarget);
   EXPECT_FALSE(food->IsActive);
+  w.StepSeconds(Game::CloudHint::hide_duration + kFrame);
+  EXPECT_NEAR(Scale(kFoodCloud), 0, 1e-4f);
+  EXPECT_NEAR(Scale(kDrawerCloud), 0, 1e-4f);
   // In Brumo's hand, in front of everyone; the bowl still empty.
   ASSERT_TRUE(w.StepUntil(
       [&] { return food->transform().parent() == &GameSceneWorld::Object(kBrumo).transform(); },
@@ -193,6 +196,18 @@ TEST(Game7Test, TheFoodBroughtFromTheDrawerFeedsTheParrotAndTheDoorLeadsToTheMap
   EXPECT_TRUE(Game::GameProgress::IsCompleted(Scenes::Game7));
 }
 
+// The child's play as the shared table runs it, in both game modes.
+TEST(Game7Test, PlayedByInputEndsOnTheMapInEitherGameMode) {
+  for (int mode : {1, 2}) {
+    SCOPED_TRACE(mode);
+    GameSceneWorld w;
+    ASSERT_TRUE(w.StartLevel(Scenes::Game7, mode));
+    PlayGame7ByInput(w);
+    EXPECT_TRUE(w.WaitForMap(AfterTheDoor()));
+    EXPECT_TRUE(Game::GameProgress::IsCompleted(Scenes::Game7));
+  }
+}
+
 // Nobody touches anything: the food's helper item brings the food out of
 // the shut drawer itself, the door's opens the door, and the level ends.
 TEST(Game7Test, WithoutInputTheHelpersFeedTheParrotAndOpenTheDoorWithinTheComputedBound) {
@@ -201,8 +216,7 @@ TEST(Game7Test, WithoutInputTheHelpersFeedTheParrotAndOpenTheDoorWithinTheComput
   // The drawer's stage, the food helper's four waits, the sieving, the door
   // helper's four waits (the door's "opened" comes as its turn starts), the
   // script after the door.
-  const float bound =
-      kUntilDrawer + kHelperActs + AfterTheDrop() + kLine + kHelperActs + AfterTheDoor();
+  const float bound = kUntilDrawer + kHelperActs + AfterTheDrop() + kHelperActs + AfterTheDoor();
   EXPECT_FALSE(w.WaitForMap(kUntilDrawer + kHelperActs));
   EXPECT_TRUE(w.WaitForMap(bound - kUntilDrawer - kHelperActs));
   EXPECT_TRUE(Game::GameProgress::IsCompleted(Scenes::Game7));
