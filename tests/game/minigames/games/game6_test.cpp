@@ -315,6 +315,33 @@ TEST(Game6Test, TheKeyFallsOntoTheNewspaperAndRidesBackUnderTheDoor) {
   EXPECT_TRUE(Said(w, DadeduSpeech::HoorayHooray));
 }
 
+// A newspaper dropped away from the door goes home with its own layer and
+// can be tried again; the level goes on from the second try.
+TEST(Game6Test, AMissedNewspaperGoesHomeWithItsLayerAndCanBeTriedAgain) {
+  GameSceneWorld w;
+  ASSERT_TRUE(w.StartLevel(Scenes::Game6));
+  ASSERT_TRUE(w.WaitUntilTouchable(kNewspaper, kIntro + 1));
+  const Ref<GameObject> newspaper(&GameSceneWorld::Object(kNewspaper));
+  const platform::Vec3 home = newspaper->transform().position();
+  const platform::SpriteRenderer* paper =
+      newspaper->GetComponent<Game::SimpleDragController>()->_movableSpriteRenderer.get();
+  ASSERT_NE(paper, nullptr);
+  const std::string layer = paper->sortingLayerName();
+  const int order = paper->sortingOrder();
+
+  w.DragObjectTo(kNewspaper, GameSceneWorld::PositionOf(kBrumo) + platform::Vec3{0, 2, 0});
+  w.StepSeconds(kFlight);
+  EXPECT_LT(Distance2D(newspaper->transform().position(), home), kSlack);
+  EXPECT_EQ(paper->sortingLayerName(), layer);
+  EXPECT_EQ(paper->sortingOrder(), order);
+  EXPECT_TRUE(GameSceneWorld::Touchable(kNewspaper));
+  EXPECT_FALSE(Said(w, BrumoSpeech::LetPutNewspaperUnderDoor));
+
+  w.DragObject(kNewspaper, kNewspaperPlace);
+  EXPECT_EQ(paper->sortingLayerName(), Game6Manager::newspaper_sorting_layer);
+  EXPECT_TRUE(w.WaitUntilTouchable(kPen, WorkOutScript().newspaper + kFrames));
+}
+
 // The toddler mode: a tap lays the newspaper by the door, and later gives
 // Brumo the pen, at once.
 TEST(Game6Test, InGameMode2ATapPlacesTheNewspaperAndThePen) {
