@@ -241,6 +241,14 @@ void BuildGame9(Scene& scene) {
   kit::CloudBubble ladderCloud =
       kit::MakeCloudBubble(&clouds, kLadderCloudAt, props::RollingLadderSprite(), true);
   ladderCloud.root->name("LadderCloud");
+  // The ladder's picture stands on its foot: centred in the cloud by its middle.
+  if (auto* r = ladderCloud.content->gameObject().GetComponent<SpriteRenderer>();
+      r && r->sprite()) {
+    const Vec3 centre = r->sprite()->bounds().center;
+    const Vec3 scale = ladderCloud.content->localScale();
+    ladderCloud.content->localPosition(ladderCloud.content->localPosition() -
+                                       Vec3{centre.x * scale.x, centre.y * scale.y, 0});
+  }
   manager._cloudHintLadder = Ref<Game::CloudHint>(ladderCloud.hint);
   kit::CloudBubble hatchCloud =
       kit::MakeCloudBubble(&clouds, kHatchCloudAt, props::RoofHatchLidSprite(), true);

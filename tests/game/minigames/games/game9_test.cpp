@@ -153,6 +153,8 @@ TEST(Game9Test, TheLadderPushedUnderTheHatchAndTheCordPulledOpenTheWayToTheRoof)
   Hatch()->AnimationTriggered += [&lastFrames] { ++lastFrames; };
   w.TapObject(kCord);
   EXPECT_FALSE(GameSceneWorld::Touchable(kCord));
+  // The cord's hint is done with.
+  EXPECT_FALSE(manager->GameHelper()->_hatchThreadHelper->IsActive);
 
   // The lid swings open and its animator stops on the last frame.
   ASSERT_TRUE(w.StepUntil([] { return !Hatch()->_animator->enabled(); },
@@ -262,9 +264,7 @@ TEST_P(Game9CordTest, TheCordIsDeafBeforeTheClimbAndPullsTheHatchOnceAfterIt) {
   EXPECT_FALSE(GameSceneWorld::Touchable(kCord));
 
   // The rest of the way as a child plays it: the early tap changed nothing.
-  if (GameSceneWorld::Touchable(kRollingLadder)) {
-    w.DragObject(kRollingLadder, kRollingLadderPlace);
-  } else if (GetParam().stage != Stage::TheClimb) {
+  if (GetParam().stage != Stage::TheClimb) {
     ASSERT_TRUE(w.WaitUntilTouchable(kRollingLadder, kUntilLadder));
     w.DragObject(kRollingLadder, kRollingLadderPlace);
   }
@@ -324,6 +324,25 @@ INSTANTIATE_TEST_SUITE_P(Game9Test, Game9EndTest, testing::Values(1.0f, 4.0f),
                          [](const testing::TestParamInfo<float>& info) {
                            return "Slide" + std::to_string(static_cast<int>(info.param)) + "s";
                          });
+
+// Leaving while the hatch's ladder slides down: the map comes, the level is
+// not saved, and none of the left scene's steps (the end's joy, the climb)
+// runs afterwards.
+TEST(Game9Test, LeavingWhileTheLadderSlidesSavesNothingAndRunsNoMoreSteps) {
+  GameSceneWorld w;
+  ASSERT_TRUE(w.StartLevel(Scenes::Game9));
+  PlayGame9ByInput(w);
+  ASSERT_TRUE(w.StepUntil([] { return SlidingLadder()->_tween.IsActive(); },
+                          AGameManager::delay_middle + 0.2f));
+  w.Tap("Interface/SafeArea/BackButton");
+  ASSERT_TRUE(w.WaitForMap(kToTheMap + 1));
+  // Past where the joy lines were due; short of the map's own start of the
+  // next level, 5 s after it is laid out.
+  w.ClearSpoken();
+  w.StepSeconds(4);
+  EXPECT_TRUE(w.spoken().empty());
+  EXPECT_FALSE(Game::GameProgress::IsCompleted(Scenes::Game9));
+}
 
 }  // namespace
 }  // namespace testing_support
