@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "content/build_templates.h"
 #include "content/scenes/game1.h"
@@ -107,14 +108,40 @@ class Level {
     return nullptr;
   }
 
-  // Steps the script to its first drag stage and puts a finger on the thing.
+  // The `turn`-th of the tappable things that are not draggables (a drawer
+  // the food lies in, a parrot), round and round; null when there is none.
+  static platform::Collider2D* TouchableOther(int turn) {
+    std::vector<platform::Collider2D*> others;
+    for (platform::Collider2D* c : platform::Collider2D::all())
+      if (c->enabled() && c->gameObject().activeInHierarchy() &&
+          !c->gameObject().GetComponent<Game::SimpleDragController>())
+        others.push_back(c);
+    return others.empty() ? nullptr : others[static_cast<size_t>(turn) % others.size()];
+  }
+
+  static Vec2 OnScreen(const platform::Collider2D& c) {
+    const Vec3 s = platform::Camera::main()->WorldToScreenPoint(c.bounds().center);
+    return {s.x, s.y};
+  }
+
+  // Steps the script to its first drag stage, tapping what must be opened
+  // first, and puts a finger on the thing.
   bool GrabFirstDraggable() {
+    constexpr int kTapEvery = 60;
     const int frames = static_cast<int>(kStageWithinSeconds * 60);
-    for (int i = 0; i < frames && !TouchableDraggable(); ++i) engine().Step();
+    for (int i = 0; i < frames && !TouchableDraggable(); ++i) {
+      platform::Collider2D* other =
+          i % kTapEvery == kTapEvery - 1 ? TouchableOther(i / kTapEvery) : nullptr;
+      if (other) {
+        platform::Input::InjectPointerDown(0, OnScreen(*other));
+        engine().Step();
+        platform::Input::InjectPointerUp(0, OnScreen(*other));
+      }
+      engine().Step();
+    }
     platform::Collider2D* c = TouchableDraggable();
     if (!c) return false;
-    const Vec3 s = platform::Camera::main()->WorldToScreenPoint(c->bounds().center);
-    centre_ = {s.x, s.y};
+    centre_ = OnScreen(*c);
     platform::Input::InjectPointerDown(0, centre_);
     engine().Step();
     return true;
