@@ -22,7 +22,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "content/kit/aim_mark.h"
+#include "content/kit/carried_thing.h"
 #include "content/kit/cloud_bubble.h"
 #include "content/kit/minigame_scene.h"
 #include "content/kit/props/boxes.h"
@@ -90,6 +90,7 @@ constexpr float kIconDy = -0.05f;
 constexpr int kIconOrder = 102;
 
 constexpr int kTipOrder = 100;
+const kit::CarriedLook kCarried{kDropDistance, kDragLayer, kDragOrder, kTipOrder};
 // The door's tip: the hand taps the leaf at a child's height.
 constexpr Vec3 kDoorTipAt{kDoorFoot.x + 0.3f, kFloorY + 1.4f, 0};
 
@@ -98,50 +99,6 @@ struct Thing {
   SpriteRenderer* renderer = nullptr;
   GameObject* spot = nullptr;
 };
-
-Game::SimpleDragController& MakeDraggable(const Thing& thing, Transform& tips,
-                                          Game::Characters::BrumoCharactersManager& characters,
-                                          Game::Game8::Game8Helper& helper) {
-  auto& drag = thing.object->AddComponent<Game::SimpleDragController>();
-  drag.IsActive = false;
-  drag._targetObject = Ref<GameObject>(thing.spot);
-  drag._aimSprite = kit::AimMark();
-  drag._distanceToSuccessDrop = kDropDistance;
-  drag._otherSortingLayer = true;
-  drag._restoreOtherSortingLayer = true;
-  drag._onDragSortingLayer = kDragLayer;
-  drag._onDragOrderLayer = kDragOrder;
-  drag._useSacleEffect = true;
-  // At rest on its spot a thing is on its home layer again, also after a
-  // toddler-mode tap (which leaves it on the drag layer).
-  Ref<Game::SimpleDragController> ref(&drag);
-  drag.ToTargetMoved += [ref] {
-    if (ref) ref->ChangeOrderLayer(false);
-  };
-
-  auto& item = thing.object->AddComponent<Game::SimpleDragHelper>();
-  item._characters = Ref<Game::Characters::BrumoCharactersManager>(&characters);
-  item._joyOnDrop = true;
-  GameObject& tip = kit::MakeTipHand(&tips, thing.object->transform().position(), kTipOrder);
-  if (auto* motion = tip.GetComponent<kit::TipHandMotion>())
-    motion->dragTo = thing.spot->transform().position();
-  item._tipObject = Ref<GameObject>(&tip);
-  helper._helpers.emplace_back(&item);
-  return drag;
-}
-
-// A picture of the thing inside the bubble, named like the thing.
-GameObject& Icon(Transform& content, const Thing& thing, Vec3 at, int order) {
-  GameObject& icon = GameObject::Create(thing.object->name(), &content);
-  icon.transform().localPosition(at);
-  auto& r = icon.AddComponent<SpriteRenderer>(thing.renderer->sprite());
-  r.sortingLayerName(kDragLayer);
-  r.sortingOrder(order);
-  const Vec2 size = r.sprite()->boundsSize();
-  const float longest = std::max(size.x, size.y);
-  if (longest > 0) icon.transform().localScale({kIconSize / longest, kIconSize / longest, 1});
-  return icon;
-}
 
 }  // namespace
 
@@ -187,12 +144,16 @@ void BuildGame8(Scene& scene) {
 
   Transform& tips = GameObject::Create("Tips", s.props).transform();
   for (size_t i = 0; i < things.size(); ++i) {
-    Game::SimpleDragController& drag = MakeDraggable(things[i], tips, *s.characters, game.helper);
+    const kit::CarriedThing carried =
+        kit::MakeCarriedThing(*things[i].object, *things[i].spot, kCarried, tips, *s.characters);
+    game.helper._helpers.emplace_back(carried.helper);
+    Game::SimpleDragController& drag = *carried.drag;
     manager._dragObjects.emplace_back(&drag);
     icons._dragObjects.push_back(Game::Game3CloudHint::DragObject::Of(drag));
     const Vec3 at{(static_cast<float>(i) - 1) * kIconDx, kIconDy, 0};
-    icons._hintObjects.emplace_back(
-        &Icon(*cloud.content, things[i], at, kIconOrder + static_cast<int>(i)));
+    icons._hintObjects.emplace_back(&kit::BubbleIcon(*cloud.content, *things[i].object,
+                                                     *things[i].renderer, at, kIconSize, kDragLayer,
+                                                     kIconOrder + static_cast<int>(i)));
   }
 
   // The door's item last: it is the first available once nothing can be
