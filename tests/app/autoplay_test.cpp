@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include "app/options.h"
@@ -30,12 +30,16 @@ TEST(Autoplay, PlaysTheWholeStoryToItsEnd) {
   EXPECT_NE(out.find("the story reached its end, 13 of 13 levels completed"), std::string::npos)
       << out;
   // Every level played once, each told apart as a real game or a stand-in.
-  std::smatch counts;
-  ASSERT_TRUE(std::regex_search(
-      out, counts, std::regex(R"(\((\d+) played as real games, (\d+) as stand-ins\))")))
+  const size_t counts = out.find("levels completed (");
+  ASSERT_NE(counts, std::string::npos) << out;
+  int real = -1, standIns = -1;
+  ASSERT_EQ(
+      std::sscanf(out.c_str() + counts,
+                  "levels completed (%d played as real games, %d as stand-ins)", &real, &standIns),
+      2)
       << out;
-  EXPECT_GE(std::stoi(counts[1]), 4) << out;
-  EXPECT_EQ(std::stoi(counts[1]) + std::stoi(counts[2]), 13) << out;
+  EXPECT_GE(real, 4) << out;
+  EXPECT_EQ(real + standIns, 13) << out;
   EXPECT_NE(out.find("MainMenu > LivingRoom > Map > Game1 > Map"), std::string::npos) << out;
   EXPECT_NE(out.find("Game13 > LivingRoomEnd > Map"), std::string::npos) << out;
   std::filesystem::remove_all(dir);
