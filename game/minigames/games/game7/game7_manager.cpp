@@ -115,10 +115,10 @@ void Game7Manager::Turorial_FindFood() {
         platform::Bind<void()>(this, &Game7Manager::ShowFoodCloudHint);
     _bedsidetableController->Closed +=
         platform::Bind<void()>(this, &Game7Manager::ShowDrawerCloudHint);
-    _bedsidetableController->SetActive(true);
   }
   if (auto food = Food())
     food->DragComplete += platform::Bind<void()>(this, &Game7Manager::Turorial_SeiveFood);
+  if (_bedsidetableController) _bedsidetableController->SetActive(true);
   if (auto helper = GameHelper()) helper->FoodHelp();
 }
 
