@@ -72,26 +72,10 @@ Game2Manager& Manager() {
   return *manager;
 }
 
-BrumoFamilyCharacterModel& Model(const char* path) {
-  return *GameSceneWorld::Object(path).GetComponent<BrumoFamilyCharacterModel>();
-}
+constexpr auto Model = &GameSceneWorld::Model;
+constexpr auto AnimationSeconds = &GameSceneWorld::AnimationSeconds;
 
-float AnimationSeconds(const char* character, const std::string& animation) {
-  const auto* a = Model(character).skeletonAnimation->skeletonData()->FindAnimation(animation);
-  EXPECT_NE(a, nullptr) << animation;
-  return a ? a->duration : 0;
-}
-
-// A walk through `spots` from `from`, at the character's pace.
-float Walk(const char* character, platform::Vec3 from, std::initializer_list<const char*> spots) {
-  float distance = 0;
-  for (const char* spot : spots) {
-    const platform::Vec3 to = GameSceneWorld::PositionOf(spot);
-    distance += std::hypot(to.x - from.x, to.y - from.y);
-    from = to;
-  }
-  return distance * Model(character).moveSpeed;
-}
+constexpr auto Walk = &GameSceneWorld::WalkSeconds;
 
 float EffectSeconds(const std::string& clip) {
   for (const auto& [name, seconds] : GameSceneWorld::GameClips())

@@ -72,22 +72,10 @@ Game5Manager& Manager() {
   return *manager;
 }
 
-BrumoFamilyCharacterModel& Model(const char* path) {
-  return *GameSceneWorld::Object(path).GetComponent<BrumoFamilyCharacterModel>();
-}
+constexpr auto Model = &GameSceneWorld::Model;
+constexpr auto AnimationSeconds = &GameSceneWorld::AnimationSeconds;
 
-float AnimationSeconds(const char* character, const std::string& animation) {
-  const auto* a = Model(character).skeletonAnimation->skeletonData()->FindAnimation(animation);
-  EXPECT_NE(a, nullptr) << animation;
-  return a ? a->duration : 0;
-}
-
-// A walk through `spots` from `from`, at the character's pace.
-float Walk(const char* character, platform::Vec3 from, std::initializer_list<const char*> spots) {
-  std::vector<platform::Vec3> path;
-  for (const char* spot : spots) path.push_back(GameSceneWorld::PositionOf(spot));
-  return Model(character).CalculatePathDuration(path, from);
-}
+constexpr auto Walk = &GameSceneWorld::WalkSeconds;
 
 // The script's stretches without the child, worked out from the scene as
 // it stands at the start, the characters' pace and animations and the line

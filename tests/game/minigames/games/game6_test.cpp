@@ -77,15 +77,8 @@ Game6Manager& Manager() {
   return *manager;
 }
 
-BrumoFamilyCharacterModel& Model(const char* path) {
-  return *GameSceneWorld::Object(path).GetComponent<BrumoFamilyCharacterModel>();
-}
-
-float AnimationSeconds(const char* character, const std::string& animation) {
-  const auto* a = Model(character).skeletonAnimation->skeletonData()->FindAnimation(animation);
-  EXPECT_NE(a, nullptr) << animation;
-  return a ? a->duration : 0;
-}
+constexpr auto Model = &GameSceneWorld::Model;
+constexpr auto AnimationSeconds = &GameSceneWorld::AnimationSeconds;
 
 float Distance2D(platform::Vec3 a, platform::Vec3 b) {
   return std::hypot(a.x - b.x, a.y - b.y);

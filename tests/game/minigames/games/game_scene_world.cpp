@@ -12,6 +12,7 @@
 #include "platform/device/input.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/render/camera.h"
+#include "platform/skeleton/skeleton_animation.h"
 #include "services/analytics_manager.h"
 
 namespace testing_support {
@@ -100,6 +101,25 @@ platform::GameObject& GameSceneWorld::Object(const std::string& path) {
   platform::GameObject* o = Find(path);
   if (!o) throw std::runtime_error("no object " + path);
   return *o;
+}
+
+Game::Characters::BrumoFamilyCharacterModel& GameSceneWorld::Model(const std::string& path) {
+  auto* model = Object(path).GetComponent<Game::Characters::BrumoFamilyCharacterModel>();
+  if (!model) throw std::runtime_error("no character at " + path);
+  return *model;
+}
+
+float GameSceneWorld::AnimationSeconds(const std::string& character, const std::string& animation) {
+  const auto* a = Model(character).skeletonAnimation->skeletonData()->FindAnimation(animation);
+  EXPECT_NE(a, nullptr) << animation;
+  return a ? a->duration : 0;
+}
+
+float GameSceneWorld::WalkSeconds(const std::string& character, platform::Vec3 from,
+                                  std::initializer_list<const char*> spots) {
+  std::vector<platform::Vec3> path;
+  for (const char* spot : spots) path.push_back(PositionOf(spot));
+  return Model(character).CalculatePathDuration(path, from);
 }
 
 platform::Vec3 GameSceneWorld::PositionOf(const std::string& path) {

@@ -8,9 +8,11 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "game/characters/brumo_family_character_model.h"
 #include "game/scenes.h"
 #include "platform/base/math.h"
 #include "platform/object/game_object.h"
@@ -39,6 +41,12 @@ class GameSceneWorld : public StoryWorld {
   static platform::Vec3 PositionOf(const std::string& path);
   // The object itself; a missing one throws, which fails the test.
   static platform::GameObject& Object(const std::string& path);
+  // The character model at `path` ("Family/Brumo"), the length of one of its
+  // animations, and its walk from `from` through the spots at its pace.
+  static Game::Characters::BrumoFamilyCharacterModel& Model(const std::string& path);
+  static float AnimationSeconds(const std::string& character, const std::string& animation);
+  static float WalkSeconds(const std::string& character, platform::Vec3 from,
+                           std::initializer_list<const char*> spots);
   // Whether the object at `path` has an enabled 2D collider on an active object.
   static bool Touchable(const std::string& path);
   // Steps until the object at `path` is touchable; false after `max_seconds`.
