@@ -3,6 +3,10 @@
 #include "content/build_templates.h"
 #include "content/scenes/characters.h"
 #include "content/scenes/game1.h"
+#include "content/scenes/game10.h"
+#include "content/scenes/game11.h"
+#include "content/scenes/game12.h"
+#include "content/scenes/game13.h"
 #include "content/scenes/game2.h"
 #include "content/scenes/game3.h"
 #include "content/scenes/game4.h"
@@ -41,6 +45,10 @@ void RegisterBuildScenes(platform::SceneManager& scenes) {
   scenes.Register("Game7", BuildGame7);
   scenes.Register("Game8", BuildGame8);
   scenes.Register("Game9", BuildGame9);
+  scenes.Register("Game10", BuildGame10);
+  scenes.Register("Game11", BuildGame11);
+  scenes.Register("Game12", BuildGame12);
+  scenes.Register("Game13", BuildGame13);
   // Keep last: stand-ins only for the level scenes not registered above.
   RegisterPlaceholderLevels(scenes);
   // The templates the scenes and the framework instantiate.

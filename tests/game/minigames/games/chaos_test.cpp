@@ -136,7 +136,7 @@ class Child {
 
 class MinigameChaos : public testing::TestWithParam<Scenes> {};
 
-TEST_P(MinigameChaos, EveryRunEndsOnTheMapWithoutErrorsOrStalls) {
+TEST_P(MinigameChaos, EveryRunLeavesTheLevelWithoutErrorsOrStalls) {
   const Scenes level = GetParam();
   const int runs = Runs();
   GameSceneWorld w;
@@ -158,7 +158,8 @@ TEST_P(MinigameChaos, EveryRunEndsOnTheMapWithoutErrorsOrStalls) {
     const float limit = platform::Time::unscaledTime() + kRunLimitSeconds;
     const bool ended = w.StepUntil(
         [&] {
-          if (w.Settled(Scenes::Map)) return true;
+          // The last level ends in the end scene; leaving early is always the map.
+          if (w.Settled(Scenes::Map) || w.Settled(Scenes::LivingRoomEnd)) return true;
           const size_t now = Game::Helpers::QDOVirtual::queue().size();
           if (now != steps || !Child::InLevel()) {
             steps = now;
@@ -202,7 +203,8 @@ TEST_P(MinigameChaos, EveryRunEndsOnTheMapWithoutErrorsOrStalls) {
 INSTANTIATE_TEST_SUITE_P(Games, MinigameChaos,
                          testing::Values(Scenes::Game1, Scenes::Game2, Scenes::Game3, Scenes::Game4,
                                          Scenes::Game5, Scenes::Game6, Scenes::Game7, Scenes::Game8,
-                                         Scenes::Game9),
+                                         Scenes::Game9, Scenes::Game10, Scenes::Game11,
+                                         Scenes::Game12, Scenes::Game13),
                          [](const testing::TestParamInfo<Scenes>& info) {
                            return std::string(Game::ToString(info.param));
                          });

@@ -69,7 +69,8 @@ class GameSceneWorld : public StoryWorld {
 };
 
 // A child's play of each game, from the settled scene to the level's last
-// input (the scene then ends by itself): defined with each game's tests.
+// input (the scene then ends by itself, game 13 in the end scene, the others
+// on the map): defined with each game's tests.
 void PlayGame1ByInput(GameSceneWorld& w);
 void PlayGame2ByInput(GameSceneWorld& w);
 void PlayGame3ByInput(GameSceneWorld& w);
@@ -79,5 +80,9 @@ void PlayGame6ByInput(GameSceneWorld& w);
 void PlayGame7ByInput(GameSceneWorld& w);
 void PlayGame8ByInput(GameSceneWorld& w);
 void PlayGame9ByInput(GameSceneWorld& w);
+void PlayGame10ByInput(GameSceneWorld& w);
+void PlayGame11ByInput(GameSceneWorld& w);
+void PlayGame12ByInput(GameSceneWorld& w);
+void PlayGame13ByInput(GameSceneWorld& w);
 
 }  // namespace testing_support

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace platform {
+class Scene;
+}
+
+namespace content {
+
+void BuildGame10(platform::Scene& scene);
+
+}  // namespace content
