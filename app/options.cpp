@@ -1,8 +1,11 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+
+#include "content/scenes/ho_game_levels.h"
 
 namespace app {
 namespace {
@@ -61,7 +64,7 @@ std::optional<std::array<int, 4>> ParseInsets(const std::string& s) {
   return out;
 }
 
-// "scroll:N" or "static:N", N from 1 to 99.
+// "scroll:N" or "static:N", N one of the levels of that kind the game has.
 std::optional<Options::HOLevel> ParseHOLevel(const std::string& s) {
   const size_t colon = s.find(':');
   if (colon == std::string::npos) return std::nullopt;
@@ -70,8 +73,30 @@ std::optional<Options::HOLevel> ParseHOLevel(const std::string& s) {
   int id = 0;
   const char* end = s.data() + s.size();
   auto [next, ec] = std::from_chars(s.data() + colon + 1, end, id);
-  if (ec != std::errc() || next != end || id < 1 || id > 99) return std::nullopt;
-  return Options::HOLevel{kind == "scroll", id};
+  if (ec != std::errc() || next != end) return std::nullopt;
+  const auto levels = kind == "scroll" ? content::HOScrollLevels() : content::HOStaticLevels();
+  for (const auto& level : levels)
+    if (level.id == id) return Options::HOLevel{kind == "scroll", id};
+  return std::nullopt;
+}
+
+// "1 to 3": the level numbers of both kinds, for the error line.
+std::string HOLevelRange() {
+  int low = 0, high = 0;
+  for (const auto& levels : {content::HOScrollLevels(), content::HOStaticLevels()}) {
+    for (const auto& level : levels) {
+      low = low == 0 ? level.id : std::min(low, level.id);
+      high = std::max(high, level.id);
+    }
+  }
+  return std::to_string(low) + " to " + std::to_string(high);
+}
+
+std::optional<uint64_t> ParseSeed(const std::string& s) {
+  uint64_t v = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || s.empty() || end != s.data() + s.size()) return std::nullopt;
+  return v;
 }
 
 }  // namespace
@@ -94,7 +119,9 @@ std::string Usage() {
          "  --screenshot FILE      write a PNG of the last frame of the run (with --seconds\n"
          "                         or --frames; also headless, without any display)\n"
          "  --ho-level KIND:N      the hidden-object level --scene HOGame plays:\n"
-         "                         scroll:1..3 or static:1..3 (default scroll:1)\n";
+         "                         scroll:1..3 or static:1..3 (default scroll:1)\n"
+         "  --seed N               seed of the game's random choices (default: fixed\n"
+         "                         headless, new every run in a window; --log prints it)\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -142,7 +169,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.lang = *v;
     } else if (a == "--prefs") {
       auto v = value("a path");
-      if (!v) return missing("a file path");
+      if (!v || v->empty()) return missing("a file path");
       o.prefs = *v;
     } else if (a == "--log") {
       size_t before = o.log_channels.size();
@@ -173,7 +200,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!v) return missing("a level like scroll:1 or static:2");
       o.ho_level = ParseHOLevel(*v);
       if (!o.ho_level)
-        return {std::nullopt, "--ho-level needs scroll:N or static:N, not '" + *v + "'"};
+        return {std::nullopt, "--ho-level needs scroll:N or static:N, not '" + *v + "' (N from " +
+                                  HOLevelRange() + ")"};
+    } else if (a == "--seed") {
+      auto v = value("a seed");
+      if (!v) return missing("a seed (a whole number)");
+      o.seed = ParseSeed(*v);
+      if (!o.seed) return {std::nullopt, "--seed needs a whole number from 0, not '" + *v + "'"};
     } else {
       return {std::nullopt, "unknown option '" + a + "' (see --help)"};
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ struct Options {
     int id = 0;
   };
   std::optional<HOLevel> ho_level;
+  // Seed of the game's random choices; none: fixed headless, from the
+  // system's entropy in a window.
+  std::optional<uint64_t> seed;
 };
 
 struct ParseResult {

@@ -1,8 +1,11 @@
 #include "app/run.h"
 
+#include <sys/random.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -36,9 +39,22 @@ constexpr double kAutoplaySeconds = 1800.0;
 // A headless run without --frames or --seconds stops after this much game time.
 constexpr double kDefaultHeadlessSeconds = 10.0;
 
+// Headless runs are repeatable: the same flags give the same run.
+constexpr uint64_t kHeadlessSeed = 1;
+
 constexpr int kDefaultWindowWidth = 1280;
 constexpr int kDefaultWindowHeight = 720;
 constexpr auto kSoftwareFrame = std::chrono::microseconds(16667);
+
+// The game's content sits at ../share/brumo from the folder of the binary,
+// in an installed prefix (bin/brumo) as in a build tree (app/brumo), so the
+// game runs from wherever it was put and whatever the working folder.
+std::filesystem::path ContentFolder() {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  return (self.parent_path() / ".." / "share" / "brumo").lexically_normal();
+}
 
 bool HasDisplay() {
   const char* x = std::getenv("DISPLAY");
@@ -78,7 +94,23 @@ bool TakeScreenshot(platform::SdlRenderer* window, const std::string& file) {
 
 }  // namespace
 
+uint64_t RunSeed(const Options& options, bool headless) {
+  if (options.seed) return *options.seed;
+  if (headless) return kHeadlessSeed;
+  uint64_t seed = 0;
+  if (getrandom(&seed, sizeof seed, 0) != static_cast<ssize_t>(sizeof seed))
+    seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  return seed;
+}
+
 int Run(const Options& options) {
+  const std::filesystem::path content = ContentFolder();
+  std::error_code ec;
+  if (content.empty() || !std::filesystem::is_directory(content / "resources", ec)) {
+    std::fprintf(stderr, "brumo: cannot find the game's content at %s\n",
+                 (content / "resources").c_str());
+    return 1;
+  }
   bool headless = options.headless;
   std::unique_ptr<platform::SdlRenderer> window;
   if (!headless) {
@@ -96,12 +128,16 @@ int Run(const Options& options) {
   }
 
   platform::PlatformOptions po;
+  po.seed = RunSeed(options, headless);
+  // With --log the seed is printed, so that any run can be played again.
+  if (!options.log_channels.empty())
+    std::printf("brumo: seed %llu\n", static_cast<unsigned long long>(po.seed));
   po.profile = options.profile == "phone" ? platform::Profile::Phone : platform::Profile::Desktop;
   po.prefs_path = options.prefs;
   // Nobody's progress is played away: autoplay keeps its preferences in memory
   // unless a file is named.
   po.open_prefs = !(options.autoplay && options.prefs.empty());
-  po.resources_dir = BRUMO_RESOURCES_DIR;
+  po.resources_dir = (content / "resources").string();
   po.renderer = window.get();
   // Sound through the audio device in a window; it falls back to silence by itself.
   po.audio_device = window != nullptr;
@@ -114,7 +150,7 @@ int Run(const Options& options) {
   }
   platform::Platform boot(po);
   // Voices, effects and music the build generated (content/sounds).
-  platform::Resources::Mount(BRUMO_GENERATED_RESOURCES_DIR);
+  platform::Resources::Mount((content / "generated").string());
   if (!options.lang.empty()) {
     // The run's language wins detection; the stored choice is left as it is.
     auto lang = Kelto::ParseLanguage(options.lang);

@@ -1,10 +1,15 @@
 #include "core/utils.h"
 
+#include <openssl/evp.h>
+#include <sys/random.h>
+
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstring>
 #include <ctime>
+#include <stdexcept>
 
 #include "core/catched_exception.h"
 #include "core/next_frame_call.h"
@@ -38,68 +43,6 @@ std::function<int64_t()>& Clock() {
   return clock;
 }
 
-// MD5 (RFC 1321).
-class Md5 {
- public:
-  std::array<uint8_t, 16> Digest(std::string_view data) {
-    uint32_t h[4] = {0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
-    std::string msg(data);
-    const uint64_t bit_len = static_cast<uint64_t>(data.size()) * 8;
-    msg.push_back(static_cast<char>(0x80));
-    while (msg.size() % 64 != 56) msg.push_back('\0');
-    for (int i = 0; i < 8; ++i) msg.push_back(static_cast<char>((bit_len >> (8 * i)) & 0xff));
-    for (size_t off = 0; off < msg.size(); off += 64) Block(h, msg.data() + off);
-    std::array<uint8_t, 16> out{};
-    for (int i = 0; i < 4; ++i)
-      for (int j = 0; j < 4; ++j) out[i * 4 + j] = static_cast<uint8_t>((h[i] >> (8 * j)) & 0xff);
-    return out;
-  }
-
- private:
-  static uint32_t Rotl(uint32_t x, int c) { return (x << c) | (x >> (32 - c)); }
-  static void Block(uint32_t h[4], const char* p) {
-    static constexpr int s[64] = {7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22,
-                                  5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20,
-                                  4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23,
-                                  6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21};
-    uint32_t k[64];
-    for (int i = 0; i < 64; ++i)
-      k[i] = static_cast<uint32_t>(std::floor(std::fabs(std::sin(i + 1.0)) * 4294967296.0));
-    uint32_t m[16];
-    for (int i = 0; i < 16; ++i) {
-      const auto* b = reinterpret_cast<const uint8_t*>(p + i * 4);
-      m[i] = uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
-    }
-    uint32_t a = h[0], bb = h[1], c = h[2], d = h[3];
-    for (int i = 0; i < 64; ++i) {
-      uint32_t f;
-      int g;
-      if (i < 16) {
-        f = (bb & c) | (~bb & d);
-        g = i;
-      } else if (i < 32) {
-        f = (d & bb) | (~d & c);
-        g = (5 * i + 1) % 16;
-      } else if (i < 48) {
-        f = bb ^ c ^ d;
-        g = (3 * i + 5) % 16;
-      } else {
-        f = c ^ (bb | ~d);
-        g = (7 * i) % 16;
-      }
-      f = f + a + k[i] + m[g];
-      a = d;
-      d = c;
-      c = bb;
-      bb = bb + Rotl(f, s[i]);
-    }
-    h[0] += a;
-    h[1] += bb;
-    h[2] += c;
-    h[3] += d;
-  }
-};
-
 bool ParseInt64(const std::string& text, int64_t& out) {
   if (text.empty()) return false;
   char* end = nullptr;
@@ -122,10 +65,15 @@ std::string Utils::GetApplicationBundle(platform::RuntimePlatform) {
 
 std::string Utils::NewGuid() {
   static constexpr char kHex[] = "0123456789abcdef";
+  // From the system's entropy, not the game's generator: that one is seeded
+  // the same at every headless boot, and every install would share one UID.
   uint8_t bytes[16];
-  for (int i = 0; i < 16; i += 8) {
-    const uint64_t bits = platform::Random::NextBits();
-    std::memcpy(bytes + i, &bits, 8);
+  size_t filled = 0;
+  while (filled < sizeof bytes) {
+    const ssize_t n = getrandom(bytes + filled, sizeof bytes - filled, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throw std::runtime_error("no system entropy for a GUID");
+    filled += static_cast<size_t>(n);
   }
   bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0f) | 0x40);  // version 4
   bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3f) | 0x80);  // variant 1
@@ -149,7 +97,11 @@ std::string Utils::GetUID() {
 std::string Utils::Md5Sum(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string out;
-  for (uint8_t b : Md5().Digest(text)) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  if (EVP_Digest(text.data(), text.size(), digest, &size, EVP_md5(), nullptr) != 1)
+    throw std::runtime_error("MD5 is not available from OpenSSL");
+  for (const unsigned char b : std::string_view(reinterpret_cast<const char*>(digest), size)) {
     out.push_back(kHex[b >> 4]);
     out.push_back(kHex[b & 0xf]);
   }

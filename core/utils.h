@@ -180,6 +180,7 @@ class Utils {
   // The stored "UID", or a new random GUID (36 characters, hyphenated)
   // stored under "UID" with the preferences saved on the next frame.
   static std::string GetUID();
+  // A version-4 GUID from the system's entropy.
   static std::string NewGuid();
   // Lower-case hex MD5 of the UTF-8 bytes.
   static std::string Md5Sum(std::string_view text);

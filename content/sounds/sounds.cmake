@@ -11,8 +11,6 @@ target_link_libraries(brumo_sound_content PUBLIC brumo_platform PRIVATE PkgConfi
 target_link_libraries(brumo_content PUBLIC brumo_sound_content)
 
 set(BRUMO_GENERATED_RESOURCES_DIR ${CMAKE_BINARY_DIR}/generated/resources)
-target_compile_definitions(brumo_content
-  PUBLIC BRUMO_GENERATED_RESOURCES_DIR="${BRUMO_GENERATED_RESOURCES_DIR}")
 
 file(GLOB BRUMO_VOICE_TABLES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/voices/*.tsv)
 set(BRUMO_EFFECT_TABLE ${CMAKE_CURRENT_SOURCE_DIR}/sounds/effects.tsv)

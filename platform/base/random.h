@@ -1,7 +1,9 @@
 // The engine's random numbers: one seeded generator for the whole game, so the
 // same seed gives the same run. Main thread only.
 //
-// The boot seeds it (a fixed seed headless); tests may re-seed with InitState.
+// The boot seeds it (the program chooses: fixed headless, fresh in a window,
+// or the seed asked for); tests may re-seed with InitState. Identifiers that
+// must differ between installs do not come from here (Utils::NewGuid).
 #pragma once
 
 #include <cstdint>

@@ -30,8 +30,8 @@ Platform::Platform(PlatformOptions options) : options_(std::move(options)) {
   if (options_.open_prefs) {
     const std::string path =
         options_.prefs_path.empty() ? Prefs::DefaultPath() : options_.prefs_path;
-    if (!Prefs::Open(path))
-      Log::Error("Prefs: cannot open " + path + "; settings will not persist");
+    // The store says itself, in one line, why a file could not be used.
+    Prefs::Open(path);
   }
 
   engine_ = std::make_unique<Engine>(options_.engine);

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <bit>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -98,29 +100,38 @@ int FirstRow(sqlite3* db, std::string_view sql, std::string* first = nullptr) {
   return rc;
 }
 
-// A file that exists but cannot be opened at all (a folder, no read
-// permission) counts as unreadable; other open failures (too many open
-// files, ...) may pass and must not cost the player their data.
-bool Unreadable(const std::string& path) {
-  std::error_code ec;
-  return fs::exists(path, ec) && (!fs::is_regular_file(path, ec) || access(path.c_str(), R_OK));
+// Whether new files can be made in `folder` (the database's side files, or
+// the database itself).
+bool FolderWritable(const fs::path& folder) {
+  return access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) == 0;
 }
 
-// Renames the database and its side files to `path` + ".corrupt" (+ suffix).
-// Stale side files of an earlier corrupt copy go first, so the set stays
-// consistent; careful: a -wal left beside a new database would be replayed
-// into it.
-void MoveAside(const std::string& path) {
-  const std::string target = path + ".corrupt";
+// Renames the database and its side files to the first free name of
+// `path` + ".corrupt", ".corrupt.1", ...: a name is free when neither it nor
+// any of its side files exists, so an earlier copy is never overwritten, and
+// a -wal of an older copy never lands beside this one. Returns the name, or
+// empty (with an error line) when the database itself could not be moved.
+std::string MoveAside(const std::string& path) {
+  std::error_code ec;
+  std::string target;
+  for (int n = 0;; ++n) {
+    target = path + ".corrupt" + (n == 0 ? std::string() : "." + std::to_string(n));
+    bool taken = false;
+    for (std::string_view suffix : kSideSuffixes)
+      taken = taken || fs::symlink_status(target + std::string(suffix), ec).type() !=
+                           fs::file_type::not_found;
+    if (!taken) break;
+  }
   for (std::string_view suffix : kSideSuffixes) {
     const std::string from = path + std::string(suffix);
-    const std::string to = target + std::string(suffix);
-    std::error_code ec;
-    fs::remove_all(to, ec);
-    if (!fs::exists(from, ec)) continue;
-    fs::rename(from, to, ec);
-    if (ec) Log::Error("Prefs: cannot move " + from + " aside: " + ec.message());
+    if (fs::symlink_status(from, ec).type() == fs::file_type::not_found) continue;
+    fs::rename(from, target + std::string(suffix), ec);
+    if (ec) {
+      Log::Error("Prefs: cannot move " + from + " aside: " + ec.message());
+      if (suffix.empty()) return {};
+    }
   }
+  return target;
 }
 
 bool SameValue(const std::variant<int, float, std::string>& a,
@@ -152,27 +163,56 @@ bool PrefsStore::Open(const std::string& path) {
   const fs::path parent = fs::path(path).parent_path();
   if (!parent.empty()) fs::create_directories(parent, ec);
   if (ec) {
-    Log::Error("Prefs: cannot create the folder of " + path + ": " + ec.message());
+    Log::Error("Prefs: cannot create the folder of " + path + ": " + ec.message() +
+               "; preferences stay in memory this run");
+    return false;
+  }
+
+  // Only a regular file that we can read is ever judged (and maybe moved
+  // aside): a mistyped path to a folder or a device is the user's, not ours.
+  const fs::file_status status = fs::status(path, ec);
+  const bool exists = fs::exists(status);
+  if (exists && !fs::is_regular_file(status)) {
+    Log::Error("Prefs: " + path + " is not a regular file; preferences stay in memory this run");
+    return false;
+  }
+  if (exists && access(path.c_str(), R_OK) != 0) {
+    Log::Error("Prefs: cannot read " + path + " (" + std::strerror(errno) +
+               "); preferences stay in memory this run");
+    return false;
+  }
+  // A file we may not write, or a folder where the side files cannot be
+  // made: the values are read, and kept in memory only.
+  read_only_ = (exists && access(path.c_str(), W_OK) != 0) || !FolderWritable(parent);
+  if (!exists && read_only_) {
+    Log::Warning("Prefs: progress will not be kept: cannot create " + path +
+                 " (the folder is read-only)");
     return false;
   }
 
   std::string error;
   OpenResult result = OpenFile(error);
-  if (result == OpenResult::Corrupt) {
+  if (result == OpenResult::Corrupt && !read_only_) {
     CloseFile();
     values_.clear();
-    Log::Error("Prefs: " + path + " is unreadable or corrupt (" + error + "); moved to " + path +
-               ".corrupt, starting with empty preferences");
-    MoveAside(path);
+    const std::string moved = MoveAside(path);
+    if (moved.empty()) {
+      Log::Error("Prefs: " + path + " is corrupt (" + error +
+                 ") and cannot be moved aside; preferences stay in memory this run");
+      return false;
+    }
+    Log::Error("Prefs: " + path + " is corrupt (" + error + "); moved to " + moved +
+               ", starting with empty preferences");
     result = OpenFile(error);
   }
   if (result != OpenResult::Ok) {
     CloseFile();
     values_.clear();
     Log::Error("Prefs: cannot open " + path + " (" + error +
-               "); preferences will not be saved this run");
+               "); preferences stay in memory this run");
     return false;
   }
+  if (read_only_) Log::Warning("Prefs: progress will not be kept: " + path + " is read-only");
   return true;
 }
 
@@ -185,8 +225,6 @@ PrefsStore::OpenResult PrefsStore::OpenFile(std::string& error) {
       case SQLITE_CORRUPT:
       case SQLITE_NOTADB:
         return OpenResult::Corrupt;
-      case SQLITE_CANTOPEN:
-        return Unreadable(path_) ? OpenResult::Corrupt : OpenResult::Failed;
       // A statement on our own table that does not compile: someone else's
       // database sits at our path.
       case SQLITE_ERROR:
@@ -196,11 +234,8 @@ PrefsStore::OpenResult PrefsStore::OpenFile(std::string& error) {
     }
   };
 
-  int rc =
-      sqlite3_open_v2(path_.c_str(), &db_,
-                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  int rc = OpenConnection(/*immutable=*/false);
   if (rc != SQLITE_OK) return fail(rc);
-  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
 
   // Reading only until the file is known to be ours, so a file that is moved
   // aside keeps its bytes. SQLite reads lazily: this first statement is where
@@ -208,7 +243,16 @@ PrefsStore::OpenResult PrefsStore::OpenFile(std::string& error) {
   // small and catches damage that reading the rows would not touch (a broken
   // index would fail every later save).
   std::string verdict;
-  if ((rc = FirstRow(db_, kIntegritySql, &verdict)) != SQLITE_ROW) return fail(rc);
+  rc = FirstRow(db_, kIntegritySql, &verdict);
+  if (read_only_ && ((rc & 0xff) == SQLITE_CANTOPEN || (rc & 0xff) == SQLITE_READONLY)) {
+    // A WAL database in a folder we cannot write has no shared-memory file to
+    // read through (SQLite reports it unopenable or read-only); nobody can be
+    // writing it, so read it as immutable.
+    CloseFile();
+    if ((rc = OpenConnection(/*immutable=*/true)) != SQLITE_OK) return fail(rc);
+    rc = FirstRow(db_, kIntegritySql, &verdict);
+  }
+  if (rc != SQLITE_ROW) return fail(rc);
   if (verdict != "ok") {
     error = "integrity check: " + verdict;
     return OpenResult::Corrupt;
@@ -222,31 +266,14 @@ PrefsStore::OpenResult PrefsStore::OpenFile(std::string& error) {
       Statement probe(raw);
       if (rc != SQLITE_OK) return fail(rc, /*schema=*/true);
     }
-  } else if (rc != SQLITE_DONE) {
+  } else if (rc == SQLITE_DONE) {
+    if (read_only_) return OpenResult::Ok;  // nothing stored yet, nothing to read
+  } else {
     return fail(rc);
   }
-
-  std::string mode;
-  if ((rc = FirstRow(db_, kJournalModeSql, &mode)) != SQLITE_ROW) return fail(rc);
-  if (mode != "wal") Log::Warning("Prefs: " + path_ + " stays in journal mode " + mode);
-  for (std::string_view sql : kConfigureSql) {
-    if ((rc = FirstRow(db_, sql)) != SQLITE_DONE && rc != SQLITE_ROW) return fail(rc);
-  }
-  if ((rc = FirstRow(db_, kCreateSql)) != SQLITE_DONE) return fail(rc);
-
-  struct {
-    std::string_view sql;
-    Statement* statement;
-  } const prepared[] = {
-      {kBeginSql, &begin_},   {kCommitSql, &commit_}, {kRollbackSql, &rollback_},
-      {kUpsertSql, &upsert_}, {kEraseSql, &erase_},   {kClearSql, &clear_},
-  };
-  for (const auto& [sql, statement] : prepared) {
-    sqlite3_stmt* raw = nullptr;
-    rc = Prepare(db_, sql, &raw, SQLITE_PREPARE_PERSISTENT);
-    statement->reset(raw);
-    if (rc != SQLITE_OK) return fail(rc, /*schema=*/true);
-  }
+  if (!read_only_ && sqlite3_db_readonly(db_, "main") == 1) read_only_ = true;
+  bool schema = false;
+  if (!read_only_ && (rc = PrepareForWriting(&schema)) != SQLITE_OK) return fail(rc, schema);
 
   sqlite3_stmt* raw = nullptr;
   rc = Prepare(db_, kSelectSql, &raw);
@@ -279,9 +306,65 @@ PrefsStore::OpenResult PrefsStore::OpenFile(std::string& error) {
   return OpenResult::Ok;
 }
 
+int PrefsStore::OpenConnection(bool immutable) {
+  if (!immutable) {
+    const int flags =
+        (read_only_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+        SQLITE_OPEN_NOMUTEX;
+    const int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
+    if (rc == SQLITE_OK) sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    return rc;
+  }
+  // A URI, so that the path's own '?', '#' and '%' are escaped.
+  std::string uri = "file:";
+  for (const char c : fs::absolute(path_).string()) {
+    if (c == '?' || c == '#' || c == '%') {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      uri += '%';
+      uri += kHex[static_cast<unsigned char>(c) >> 4];
+      uri += kHex[c & 0xf];
+    } else {
+      uri += c;
+    }
+  }
+  uri += "?immutable=1";
+  return sqlite3_open_v2(uri.c_str(), &db_,
+                         SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+}
+
+int PrefsStore::PrepareForWriting(bool* schema) {
+  int rc;
+  std::string mode;
+  if ((rc = FirstRow(db_, kJournalModeSql, &mode)) != SQLITE_ROW) return rc;
+  if (mode != "wal") Log::Warning("Prefs: " + path_ + " stays in journal mode " + mode);
+  for (std::string_view sql : kConfigureSql) {
+    if ((rc = FirstRow(db_, sql)) != SQLITE_DONE && rc != SQLITE_ROW) return rc;
+  }
+  if ((rc = FirstRow(db_, kCreateSql)) != SQLITE_DONE) return rc;
+
+  struct {
+    std::string_view sql;
+    Statement* statement;
+  } const prepared[] = {
+      {kBeginSql, &begin_},   {kCommitSql, &commit_}, {kRollbackSql, &rollback_},
+      {kUpsertSql, &upsert_}, {kEraseSql, &erase_},   {kClearSql, &clear_},
+  };
+  for (const auto& [sql, statement] : prepared) {
+    sqlite3_stmt* raw = nullptr;
+    rc = Prepare(db_, sql, &raw, SQLITE_PREPARE_PERSISTENT);
+    statement->reset(raw);
+    if (rc != SQLITE_OK) {
+      *schema = true;
+      return rc;
+    }
+  }
+  return SQLITE_OK;
+}
+
 void PrefsStore::Close() {
   CloseFile();
   path_.clear();
+  read_only_ = false;
   values_.clear();
   dirty_.clear();
   cleared_ = false;
@@ -361,10 +444,9 @@ bool PrefsStore::Save() {
     cleared_ = false;
     return true;
   }
-  if (!db_) {
-    Log::Error("Prefs: cannot save, " + path_ + " is not open; changes kept in memory");
-    return false;
-  }
+  // Open said once that the file cannot be written; saying it at every save
+  // would bury the log. The changes stay in memory.
+  if (!db_ || read_only_) return false;
   std::string error;
   if (WriteChanges(error)) {
     dirty_.clear();

@@ -31,10 +31,13 @@ class PrefsStore {
   PrefsStore& operator=(const PrefsStore&) = delete;
 
   // Closes the current file (unsaved changes are dropped), creates the parent
-  // folders and loads `path`. A file that cannot be read as a preferences
-  // database is logged, renamed to `path` + ".corrupt" and replaced by an
-  // empty one. False (with an error line) only when no file could be opened:
-  // the store then stays empty and every Save that has changes fails.
+  // folders and loads `path`. A regular file that SQLite finds corrupt is
+  // logged, renamed to the first free `path` + ".corrupt", ".corrupt.1", ...
+  // and replaced by an empty one. A file or folder that cannot be written
+  // gives one warning ("progress will not be kept: ...") and a read-only
+  // store: its values are loaded, changes stay in memory. False (with one
+  // line) when no file could be read: not a regular file, no read
+  // permission, nothing to create. In both cases Save then fails silently.
   bool Open(const std::string& path);
   // Drops unsaved changes and returns to an empty memory-only store.
   void Close();
@@ -42,6 +45,8 @@ class PrefsStore {
   // The file given to the last Open; empty for a memory-only store.
   const std::string& path() const { return path_; }
   bool isOpen() const { return db_ != nullptr; }
+  // Opened, but changes cannot be written (see Open).
+  bool isReadOnly() const { return read_only_; }
   bool hasUnsavedChanges() const { return cleared_ || !dirty_.empty(); }
 
   // Reading a key stored with another type gives the default.
@@ -58,7 +63,8 @@ class PrefsStore {
 
   // Writes the changes since the last successful save. Nothing changed: true,
   // no I/O. On failure the error is logged, the file keeps the previous save
-  // and the changes stay pending for the next call.
+  // and the changes stay pending for the next call. A store that could not be
+  // opened for writing returns false without a line (Open gave it).
   bool Save();
 
  private:
@@ -71,11 +77,18 @@ class PrefsStore {
 
   void Set(std::string_view key, Value value);
   OpenResult OpenFile(std::string& error);
+  // sqlite3_open_v2 of `path_`: read-write (or read-only when `read_only_`),
+  // or read-only as an immutable file.
+  int OpenConnection(bool immutable);
+  // WAL mode, the table and the statements of Save; `schema`: the failure
+  // was a statement on our table.
+  int PrepareForWriting(bool* schema);
   bool WriteChanges(std::string& error);
   void CloseFile();
 
   std::string path_;
   sqlite3* db_ = nullptr;
+  bool read_only_ = false;
   Statement begin_, commit_, rollback_, upsert_, erase_, clear_;
 
   std::map<std::string, Value, std::less<>> values_;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/options.h"
+#include "app/run.h"
 
 namespace app {
 namespace {
@@ -43,6 +44,19 @@ TEST(Options, WindowFlags) {
   EXPECT_EQ(o.ho_level->id, 3);
 }
 
+TEST(Options, SeedFixesTheRunAnywhereElseHeadlessIsFixedAndAWindowIsNot) {
+  auto r = ParseOptions({"--seed", "18446744073709551615"});
+  ASSERT_TRUE(r.options) << r.error;
+  EXPECT_EQ(r.options->seed, 18446744073709551615ull);
+  EXPECT_EQ(RunSeed(*r.options, /*headless=*/false), 18446744073709551615ull);
+  EXPECT_EQ(RunSeed(*r.options, /*headless=*/true), 18446744073709551615ull);
+
+  const Options none;
+  EXPECT_EQ(RunSeed(none, /*headless=*/true), RunSeed(none, /*headless=*/true));
+  // Two windowed runs play different games; 64 bits of entropy do not repeat.
+  EXPECT_NE(RunSeed(none, /*headless=*/false), RunSeed(none, /*headless=*/false));
+}
+
 TEST(Options, BadInputGivesOneClearLine) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{"--frames"}, "--frames needs a frame count"},
@@ -68,6 +82,15 @@ TEST(Options, BadInputGivesOneClearLine) {
       {{"--ho-level", "wall:1"}, "scroll:N or static:N"},
       {{"--ho-level", "static:0"}, "scroll:N or static:N"},
       {{"--ho-level", "static:2x"}, "scroll:N or static:N"},
+      // Only the levels the game has.
+      {{"--ho-level", "static:4"}, "not 'static:4' (N from 1 to 3)"},
+      {{"--ho-level", "scroll:99"}, "not 'scroll:99' (N from 1 to 3)"},
+      // An empty path would quietly mean the default file.
+      {{"--prefs", ""}, "--prefs needs a file path"},
+      {{"--seed"}, "--seed needs a seed"},
+      {{"--seed", "-1"}, "whole number from 0, not '-1'"},
+      {{"--seed", "12ab"}, "whole number from 0, not '12ab'"},
+      {{"--seed", "99999999999999999999999"}, "whole number from 0"},
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"stray"}, "unknown option 'stray'"},
   };

@@ -1,12 +1,24 @@
 #include "game/minigames/framework/background_sound.h"
 
 #include "audio/audio_controller.h"
+#include "localization/localization_manager.h"
 
 namespace Game {
 
 using Kelto::Audio::AudioController;
 
 void BackgroundSound::Awake() {
+  // A run started in this very scene wakes it before the start-up calls have
+  // loaded the sounds; Start, before the first frame, comes after them.
+  if (Kelto::Localization::LocalizationManager::storage())
+    PlaySound();
+  else
+    _waitingForSounds = true;
+}
+
+void BackgroundSound::Start() {
+  if (!_waitingForSounds) return;
+  _waitingForSounds = false;
   PlaySound();
 }
 

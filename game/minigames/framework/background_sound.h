@@ -20,10 +20,14 @@ class BackgroundSound : public platform::Component {
 
   // Overrides call the base.
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
   void PlaySound();
   void StopSound();
+
+ private:
+  bool _waitingForSounds = false;
 };
 
 }  // namespace Game

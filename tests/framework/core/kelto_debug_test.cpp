@@ -15,8 +15,8 @@ using Kelto::KeltoDebug;
 using Kelto::KeltoDebugExtensions;
 using platform::LogLevel;
 using testing_support::FrameworkWorld;
-using testing_support::Settled;
 using testing_support::FrameworkWorldOptions;
+using testing_support::Settled;
 
 struct ChannelCase {
   KeltoDebug channel;
@@ -25,6 +25,16 @@ struct ChannelCase {
   int byte;  // 0 = not set, 1 = on, 2 = off
   bool enabled;
 };
+// "AudioInDevelopmentSwitchedOff": readable in test names and failures.
+std::string Name(const ChannelCase& c) {
+  static const char* const kSwitch[] = {"", "SwitchedOn", "SwitchedOff"};
+  return std::string(ToString(c.channel)) +
+         (std::string_view(c.settings) == "{}" ? "" : "WithItsSetting") +
+         (c.development ? "InDevelopment" : "InRelease") + kSwitch[c.byte];
+}
+void PrintTo(const ChannelCase& c, std::ostream* os) {
+  *os << Name(c);
+}
 
 class ChannelRules : public ::testing::TestWithParam<ChannelCase> {};
 
@@ -57,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChannelCase{KeltoDebug::Game, "{}", true, 2, false},
         ChannelCase{KeltoDebug::Audio, R"({"audio_controller_debug": true})", true, 2, false},
         ChannelCase{KeltoDebug::Analytics, "{}", false, 1, true},
-        ChannelCase{KeltoDebug::SceneLoader, "{}", false, 1, true}));
+        ChannelCase{KeltoDebug::SceneLoader, "{}", false, 1, true}),
+    [](const auto& info) { return Name(info.param); });
 
 TEST(LogLines, TagThenMessageAtEveryLevel) {
   FrameworkWorld w(Settled());

@@ -150,6 +150,17 @@ struct AssetsVersionCase {
   uint32_t version;
   std::string folder;
 };
+// "Custom5App1_2_10": readable in test names and failures.
+std::string Name(const AssetsVersionCase& c) {
+  std::string app = c.app_version.empty() ? "None" : c.app_version;
+  for (char& ch : app)
+    if (ch == '.') ch = '_';
+  return (c.custom == 0xFFFFFFFFu ? std::string("Unset") : "Custom" + std::to_string(c.custom)) +
+         "App" + app;
+}
+void PrintTo(const AssetsVersionCase& c, std::ostream* os) {
+  *os << Name(c);
+}
 
 class GlobalAssetsVersion : public ::testing::TestWithParam<AssetsVersionCase> {};
 
@@ -167,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(All, GlobalAssetsVersion,
                          ::testing::Values(AssetsVersionCase{0xFFFFFFFFu, "1.2.10", 1, ""},
                                            AssetsVersionCase{0, "1.2.10", 1210, "1210"},
                                            AssetsVersionCase{0, "", 1, "1"},
-                                           AssetsVersionCase{5, "1.2.10", 5, "5"}));
+                                           AssetsVersionCase{5, "1.2.10", 5, "5"}),
+                         [](const auto& info) { return Name(info.param); });
 
 TEST(VersionNumber, DigitsConcatenatedElseOne) {
   const std::pair<const char*, uint32_t> cases[] = {

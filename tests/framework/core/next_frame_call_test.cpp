@@ -89,14 +89,32 @@ TEST(NextFrameCalls, EmptyCallIsRefused) {
   EXPECT_FALSE(NextFrameCall::isPending());
 }
 
+// Counts in a static, so that a call that reached the destroyed object
+// would show without reading freed memory.
+class StaticCounter : public platform::Component {
+ public:
+  void Hit() { ++hits; }
+  static inline int hits = 0;
+};
+
 TEST(NextFrameCalls, CallOfADestroyedTargetIsSkipped) {
   FrameworkWorld w(Settled());
-  platform::GameObject& o = platform::GameObject::Create("counter");
-  auto& counter = o.AddComponent<Counter>();
-  NextFrameCall::Add(platform::Bind<void()>(&counter, &Counter::Hit));
-  platform::DestroyImmediate(&o);
-  w.Step();  // nothing to call into; no crash
-  SUCCEED();
+  NextFrameCall::Clear();  // whatever the start-up queued
+  StaticCounter::hits = 0;
+  platform::GameObject& gone = platform::GameObject::Create("gone");
+  platform::GameObject& kept = platform::GameObject::Create("kept");
+  NextFrameCall::Add(
+      platform::Bind<void()>(&gone.AddComponent<StaticCounter>(), &StaticCounter::Hit));
+  NextFrameCall::Add(
+      platform::Bind<void()>(&kept.AddComponent<StaticCounter>(), &StaticCounter::Hit));
+  platform::DestroyImmediate(&gone);
+  w.log().Clear();
+  w.Step();
+  // Only the living target was called, quietly, and nothing is left queued.
+  EXPECT_EQ(StaticCounter::hits, 1);
+  EXPECT_EQ(w.log().Count(LogLevel::Error), 0);
+  EXPECT_EQ(w.log().Count(LogLevel::Exception), 0);
+  EXPECT_FALSE(NextFrameCall::isPending());
 }
 
 TEST(NextFrameCalls, AgentLivesOnTheContainerFromStartUp) {

@@ -8,6 +8,7 @@
 #include "core/buffer_manager.h"
 #include "core/kelto_debug.h"
 #include "core/next_frame_call.h"
+#include "platform/base/random.h"
 #include "platform/loop/time.h"
 #include "platform/prefs/prefs.h"
 #include "platform/routine/routine_scheduler.h"
@@ -29,8 +30,8 @@ namespace {
 
 using Kelto::Utils;
 using testing_support::FrameworkWorld;
-using testing_support::Settled;
 using testing_support::FrameworkWorldOptions;
+using testing_support::Settled;
 
 TEST(UtilsCopies, RemoveAtOutsideGivesAFullCopy) {
   const std::vector<int> a = {1, 2, 3};
@@ -121,6 +122,9 @@ TEST(UtilsText, Md5AndHtmlReferences) {
       {"", "d41d8cd98f00b204e9800998ecf8427e"},
       {"abc", "900150983cd24fb0d6963f7d28e17f72"},
       {"The quick brown fox jumps over the lazy dog", "9e107d9d372bb6826bd81d3542a419d6"},
+      // Longer than one 64-byte block (RFC 1321's last test value).
+      {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+       "57edf4a22be3c955ac49da2e2107b67a"},
   };
   for (const auto& [text, sum] : md5) EXPECT_EQ(Utils::Md5Sum(text), sum) << text;
   EXPECT_EQ(Utils::Md5Sum(std::string(1000, 'a')).size(), 32u);
@@ -142,6 +146,20 @@ TEST(UtilsMath, MultipliersAndAspect) {
                   1.0f);
   FrameworkWorld w(Settled());
   EXPECT_FLOAT_EQ(Utils::GetAspectDelta(4.0f / 3, 16.0f / 9), 0.0f);  // no main camera
+}
+
+TEST(UtilsPrefs, GuidsDoNotFollowTheGamesSeed) {
+  // Two installs boot with the same game seed; their identifiers still differ.
+  platform::Random::InitState(1);
+  const std::string first = Utils::NewGuid();
+  platform::Random::InitState(1);
+  const std::string second = Utils::NewGuid();
+  EXPECT_NE(first, second);
+  for (const std::string& guid : {first, second}) {
+    ASSERT_EQ(guid.size(), 36u);
+    EXPECT_EQ(guid[14], '4');                                          // version 4
+    EXPECT_NE(std::string("89ab").find(guid[19]), std::string::npos);  // variant 1
+  }
 }
 
 TEST(UtilsPrefs, UidIsStoredOnceAndSavedNextFrame) {

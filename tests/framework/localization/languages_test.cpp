@@ -49,6 +49,10 @@ struct DetectionCase {
   Profile profile;
   Language expected;
 };
+// Failures and test lists name the case, not its bytes.
+void PrintTo(const DetectionCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Detection : public testing::TestWithParam<DetectionCase> {};
 

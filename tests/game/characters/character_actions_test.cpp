@@ -32,6 +32,10 @@ struct ActionCase {
   int track;
   std::string animation;
 };
+// Failures and test lists name the case, not its bytes.
+void PrintTo(const ActionCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 template <class M>
 std::function<TrackEntry(BrumoFamilyCharacterModel&)> On(TrackEntry (M::*action)()) {

@@ -43,6 +43,10 @@ struct WalkCase {
   float seconds;
   const char* animation;
 };
+// Failures and test lists name the case, not its bytes.
+void PrintTo(const WalkCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class WalkTest : public ::testing::TestWithParam<WalkCase> {};
 

@@ -24,6 +24,10 @@ struct SkeletonCase {
   const char* name;
   float height;  // standing, world units
 };
+// Failures and test lists name the case, not its bytes.
+void PrintTo(const SkeletonCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class CharacterSkeletonTest : public ::testing::TestWithParam<SkeletonCase> {};
 

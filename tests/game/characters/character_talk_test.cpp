@@ -30,6 +30,10 @@ struct TalkCase {
   std::string head;
   std::string idleAfter;
 };
+// Failures and test lists name the case, not its bytes.
+void PrintTo(const TalkCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class TalkLineTest : public ::testing::TestWithParam<TalkCase> {};
 

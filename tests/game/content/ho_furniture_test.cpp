@@ -140,6 +140,15 @@ struct CoverCase {
   ho::CoverKind kind;
   ho::CoverAway away;
 };
+// "BoxMovesAway": readable in test names and failures.
+std::string Name(const CoverCase& c) {
+  static const char* const kKinds[] = {"Cushion", "Box", "Pot", "Basket", "Towel", "Hat", "Leaves"};
+  return std::string(kKinds[static_cast<int>(c.kind)]) +
+         (c.away == ho::CoverAway::Jump ? "JumpsAway" : "MovesAway");
+}
+void PrintTo(const CoverCase& c, std::ostream* os) {
+  *os << Name(c);
+}
 
 class CoverTest : public FurnitureTest, public ::testing::WithParamInterface<CoverCase> {};
 
@@ -167,6 +176,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, CoverTest,
                                            CoverCase{ho::CoverKind::Basket, ho::CoverAway::Move},
                                            CoverCase{ho::CoverKind::Towel, ho::CoverAway::Jump},
                                            CoverCase{ho::CoverKind::Hat, ho::CoverAway::Move},
-                                           CoverCase{ho::CoverKind::Leaves, ho::CoverAway::Jump}));
+                                           CoverCase{ho::CoverKind::Leaves, ho::CoverAway::Jump}),
+                         [](const auto& info) { return Name(info.param); });
 
 }  // namespace

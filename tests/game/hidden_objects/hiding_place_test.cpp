@@ -28,6 +28,10 @@ struct Case {
   Leave leave;
   bool destroyable;
 };
+// Failures and test lists name the case, not its bytes.
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class HidingPlaceTest : public ::testing::TestWithParam<Case> {
  protected:

@@ -35,6 +35,10 @@ struct MixCase {
   std::vector<float> expected;  // interleaved output, also its length
   bool still_running = true;
 };
+// Failures and test lists name the case, not its bytes.
+void PrintTo(const MixCase& c, std::ostream* os) {
+  *os << c.label;
+}
 
 constexpr int kOut = 1000;  // output rate of these cases: easy steps
 

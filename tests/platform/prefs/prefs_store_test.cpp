@@ -1,12 +1,16 @@
 #include "platform/prefs/prefs_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -345,7 +349,6 @@ TEST_F(PrefsStoreTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
          RawDatabase raw(p);
          raw.Exec("CREATE TABLE prefs(name TEXT, data BLOB)");
        }},
-      {"a folder", [](const std::string& p) { fs::create_directory(p); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -359,10 +362,8 @@ TEST_F(PrefsStoreTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
     EXPECT_EQ(log_.Count(LogLevel::Error, "corrupt"), 1);
     EXPECT_EQ(log_.Count(LogLevel::Error), 1);
     EXPECT_FALSE(store.HasKey("key0"));
-    ASSERT_TRUE(fs::exists(path + ".corrupt"));
-    if (fs::is_regular_file(path + ".corrupt")) {
-      EXPECT_EQ(ReadFile(path + ".corrupt"), original);
-    }
+    ASSERT_TRUE(fs::is_regular_file(path + ".corrupt"));
+    EXPECT_EQ(ReadFile(path + ".corrupt"), original);
 
     // The fresh file is a working store.
     store.SetInt("after", 1);
@@ -372,6 +373,50 @@ TEST_F(PrefsStoreTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
     EXPECT_EQ(store.GetInt("after"), 1);
     EXPECT_EQ(log_.Count(LogLevel::Error), 1);
   }
+}
+
+TEST_F(PrefsStoreTest, CorruptCopiesNeverReplaceEarlierOnes) {
+  const std::string path = folder_.File("prefs-corrupt.sqlite");
+  // A side file left by an older copy makes its name taken too: a -wal
+  // beside the wrong database would be replayed into it.
+  WriteFile(path + ".corrupt.1-wal", "older wal");
+  const std::string generations[] = {"first garbage", "second garbage", "third garbage"};
+  for (const std::string& bytes : generations) {
+    WriteFile(path, std::string(2000, '#') + bytes);
+    PrefsStore store;
+    ASSERT_TRUE(store.Open(path));
+  }
+  EXPECT_EQ(ReadFile(path + ".corrupt"), std::string(2000, '#') + "first garbage");
+  EXPECT_EQ(ReadFile(path + ".corrupt.1-wal"), "older wal");
+  EXPECT_FALSE(fs::exists(path + ".corrupt.1"));
+  EXPECT_EQ(ReadFile(path + ".corrupt.2"), std::string(2000, '#') + "second garbage");
+  EXPECT_EQ(ReadFile(path + ".corrupt.3"), std::string(2000, '#') + "third garbage");
+  EXPECT_EQ(log_.Count(LogLevel::Error, "moved to " + path + ".corrupt.3,"), 1);
+}
+
+TEST_F(PrefsStoreTest, WhatIsNotARegularFileIsNeverMovedOrDeleted) {
+  // A mistyped --prefs naming someone's folder, run twice; and a device.
+  const std::string documents = folder_.File("Documents");
+  fs::create_directory(documents);
+  WriteFile(documents + "/letter.txt", "dear");
+  fs::create_directory(documents + ".corrupt");
+  WriteFile(documents + ".corrupt/older.txt", "kept");
+  for (const std::string& path : {documents, documents, std::string("/dev/null")}) {
+    SCOPED_TRACE(path);
+    log_.Clear();
+    PrefsStore store;
+    EXPECT_FALSE(store.Open(path));
+    EXPECT_EQ(log_.Count(LogLevel::Error, path + " is not a regular file"), 1);
+    EXPECT_EQ(log_.lines().size(), 1u);
+    // The run goes on in memory, and saves add nothing to the log.
+    store.SetInt("x", 5);
+    EXPECT_EQ(store.GetInt("x"), 5);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(log_.lines().size(), 1u);
+  }
+  EXPECT_EQ(ReadFile(documents + "/letter.txt"), "dear");
+  EXPECT_EQ(ReadFile(documents + ".corrupt/older.txt"), "kept");
+  EXPECT_FALSE(fs::exists(documents + ".corrupt.1"));
 }
 
 TEST_F(PrefsStoreTest, WithoutAFileTheStoreKeepsWorkingInMemoryAndSavesFail) {
@@ -384,8 +429,111 @@ TEST_F(PrefsStoreTest, WithoutAFileTheStoreKeepsWorkingInMemoryAndSavesFail) {
   store.SetInt("x", 5);
   EXPECT_EQ(store.GetInt("x"), 5);
   EXPECT_FALSE(store.Save());
-  EXPECT_EQ(log_.Count(LogLevel::Error), 2);
+  // Open said it once; a save does not repeat it.
+  EXPECT_EQ(log_.Count(LogLevel::Error), 1);
   EXPECT_TRUE(store.hasUnsavedChanges());
+}
+
+// --- Permissions ------------------------------------------------------------
+// Root reads and writes anything, so these run in a child process that, when
+// the suite runs as root, gives the folder to `nobody` and becomes it. The
+// child reports what went wrong on stderr and exits 1.
+
+class PrefsPermissionTest : public PrefsStoreTest {
+ protected:
+  void SetUp() override {
+    PrefsStoreTest::SetUp();
+    store_.SetInt("level", 4);
+    ASSERT_TRUE(store_.Save());
+    store_.Close();
+  }
+
+  // `body` returns what went wrong, or nothing.
+  void ExpectInChild(const std::function<std::string()>& body) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+          if (geteuid() == 0) {
+            constexpr uid_t kNobody = 65534;
+            for (const auto& entry : fs::recursive_directory_iterator(folder_.path()))
+              if (lchown(entry.path().c_str(), kNobody, kNobody) != 0) std::_Exit(3);
+            if (lchown(folder_.path().c_str(), kNobody, kNobody) != 0 || setgid(kNobody) != 0 ||
+                setuid(kNobody) != 0)
+              std::_Exit(3);
+          }
+          const std::string failure = body();
+          if (!failure.empty()) std::fprintf(stderr, "%s\n", failure.c_str());
+          std::_Exit(failure.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+  }
+};
+
+std::string Check(bool ok, const std::string& what) {
+  return ok ? std::string() : what + "; ";
+}
+
+TEST_F(PrefsPermissionTest, AFileWithoutReadPermissionIsAnErrorNotCorruption) {
+  ExpectInChild([&] {
+    std::string failure;
+    LogCapture log;
+    chmod(path_.c_str(), 0200);
+    PrefsStore store;
+    failure += Check(!store.Open(path_), "opened");
+    failure += Check(log.Count(LogLevel::Error, "cannot read " + path_) == 1, "no read error");
+    failure += Check(log.Count("corrupt") == 0, "called corrupt");
+    failure += Check(log.lines().size() == 1, "more than one line");
+    store.SetInt("level", 5);
+    failure += Check(!store.Save() && log.lines().size() == 1, "save logged or wrote");
+    chmod(path_.c_str(), 0600);
+    failure += Check(!fs::exists(path_ + ".corrupt"), "moved aside");
+    PrefsStore again;
+    failure += Check(again.Open(path_) && again.GetInt("level") == 4, "file changed");
+    return failure;
+  });
+}
+
+TEST_F(PrefsPermissionTest, AReadOnlyFileOrFolderWarnsOnceAndKeepsTheRunInMemory) {
+  struct Case {
+    const char* name;
+    const char* warning;
+    bool makeNew;   // the file does not exist yet
+    bool fileOnly;  // only the file is read-only, not its folder
+  };
+  const Case cases[] = {
+      {"read-only file", "is read-only", false, true},
+      {"read-only folder", "is read-only", false, false},
+      {"nothing to create in a read-only folder", "cannot create", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectInChild([&] {
+      std::string failure;
+      const std::string path = c.makeNew ? folder_.File("new.sqlite") : path_;
+      chmod((c.fileOnly ? path : folder_.path()).c_str(), c.fileOnly ? 0400 : 0500);
+      LogCapture log;
+      PrefsStore store;
+      failure += Check(store.Open(path) != c.makeNew, "open result");
+      failure += Check(log.Count(LogLevel::Warning, "progress will not be kept: ") == 1 &&
+                           log.Count(LogLevel::Warning, c.warning) == 1,
+                       "no warning");
+      failure += Check(log.lines().size() == 1, "more than one line");
+      // What was kept is read; nothing more is said at any save.
+      failure += Check(store.GetInt("level") == (c.makeNew ? 0 : 4), "values not read");
+      for (int i = 0; i < 17; ++i) {
+        store.SetInt("level", 10 + i);
+        failure += Check(!store.Save(), "save reported success");
+      }
+      failure += Check(log.lines().size() == 1, "saves logged");
+      failure += Check(store.GetInt("level") == 26, "memory lost a change");
+      store.Close();
+      chmod(folder_.path().c_str(), 0700);
+      chmod(path_.c_str(), 0600);
+      PrefsStore again;
+      failure += Check(again.Open(path_) && again.GetInt("level") == 4, "file changed");
+      return failure;
+    });
+  }
 }
 
 TEST(PrefsStoreMemoryOnly, ANeverOpenedStoreWorksAndSavesNothing) {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,19 @@ class Screenshot {
          << "got (" << got.r << ", " << got.g << ", " << got.b << ") want (" << want.r * 255 << ", "
          << want.g * 255 << ", " << want.b * 255 << ")";
 }
+
+const char* Name(SdlRendererOptions::Target target) {
+  return target == SdlRendererOptions::Target::Window ? "Window" : "Offscreen";
+}
+
+}  // namespace
+
+// Failures and test lists name the target, not its bytes.
+static void PrintTo(SdlRendererOptions::Target target, std::ostream* os) {
+  *os << Name(target);
+}
+
+namespace {
 
 class SdlRendererTest : public ::testing::TestWithParam<SdlRendererOptions::Target> {
  protected:
@@ -281,7 +295,41 @@ TEST_P(SdlRendererTest, RadialFillsCoverTheirSweep) {
 
 INSTANTIATE_TEST_SUITE_P(Targets, SdlRendererTest,
                          ::testing::Values(SdlRendererOptions::Target::Window,
-                                           SdlRendererOptions::Target::Offscreen));
+                                           SdlRendererOptions::Target::Offscreen),
+                         [](const auto& info) { return std::string(Name(info.param)); });
+
+// Keeps an environment variable as it was around a test.
+class ScopedEnv {
+ public:
+  explicit ScopedEnv(const char* name) : name_(name) {
+    if (const char* v = std::getenv(name)) value_ = v;
+    unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (value_) setenv(name_, value_->c_str(), 1);
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> value_;
+};
+
+TEST(SdlRendererWindow, NoDisplayIsNoWindowEvenWhereSdlWouldDrawOffscreen) {
+  // SDL falls back to drivers that show nothing; a driver named on purpose
+  // (as every other test here does) is still taken.
+  const ScopedEnv x("DISPLAY"), wayland("WAYLAND_DISPLAY"), driver("SDL_VIDEODRIVER");
+  SdlRendererOptions options;
+  options.software = true;
+  std::string error;
+  EXPECT_EQ(SdlRenderer::Create(options, &error), nullptr);
+  EXPECT_EQ(error, "no display");
+
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  EXPECT_NE(SdlRenderer::Create(options, &error), nullptr) << error;
+  unsetenv("SDL_VIDEODRIVER");
+}
 
 }  // namespace
 }  // namespace platform

@@ -194,6 +194,10 @@ struct JoyCase {
   const char* name;
   bool joyOnTouch, joyIfNoTalk, brumoTalking, joy;
 };
+// Failures and test lists name the case, not its bytes.
+void PrintTo(const JoyCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class TouchJoyTest : public TestLevelTest, public ::testing::WithParamInterface<JoyCase> {};
 

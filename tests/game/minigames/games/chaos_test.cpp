@@ -26,6 +26,13 @@
 #include "platform/scene/scene_manager.h"
 #include "tests/game/minigames/games/game_scene_world.h"
 
+namespace Game {
+// Failures and test lists name the level, not its bytes.
+static void PrintTo(Scenes scene, std::ostream* os) {
+  *os << ToString(scene);
+}
+}  // namespace Game
+
 namespace {
 
 using Game::Scenes;

@@ -215,6 +215,10 @@ struct LockCase {
   Stage stage;
   float rest;
 };
+// Failures and test lists name the case, not its bytes.
+void PrintTo(const LockCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Game4LockTest : public testing::TestWithParam<LockCase> {};
 

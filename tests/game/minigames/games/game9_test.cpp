@@ -233,6 +233,10 @@ struct CordCase {
   const char* name;
   Stage stage;
 };
+// Failures and test lists name the case, not its bytes.
+void PrintTo(const CordCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Game9CordTest : public testing::TestWithParam<CordCase> {};
 

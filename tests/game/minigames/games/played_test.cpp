@@ -19,6 +19,10 @@ struct PlayedCase {
   // Game time from the last input to the map: the closing script and the fade.
   float endSeconds;
 };
+// Failures and test lists name the level, not the case's bytes (a pointer).
+void PrintTo(const PlayedCase& c, std::ostream* os) {
+  *os << Game::ToString(c.level);
+}
 
 constexpr PlayedCase kGames[] = {
     {Scenes::Game1, testing_support::PlayGame1ByInput, 40},

@@ -153,6 +153,19 @@ struct DistanceCase {
   float offset;
   bool success;
 };
+// "Offset1_01Fails": readable in test names and failures.
+std::string Name(const DistanceCase& c) {
+  std::string n = std::to_string(std::abs(c.offset));
+  n.erase(n.find_last_not_of('0') + 1);
+  if (n.back() == '.') n.pop_back();
+  for (char& ch : n)
+    if (ch == '.') ch = '_';
+  return std::string("Offset") + (c.offset < 0 ? "Minus" : "") + n +
+         (c.success ? "Lands" : "Fails");
+}
+void PrintTo(const DistanceCase& c, std::ostream* os) {
+  *os << Name(c);
+}
 
 class DropDistanceTest : public DragTest, public ::testing::WithParamInterface<DistanceCase> {};
 
@@ -166,7 +179,8 @@ TEST_P(DropDistanceTest, TheLimitIsInclusive) {
 
 INSTANTIATE_TEST_SUITE_P(Limits, DropDistanceTest,
                          ::testing::Values(DistanceCase{0, true}, DistanceCase{1, true},
-                                           DistanceCase{1.01f, false}, DistanceCase{-3, false}));
+                                           DistanceCase{1.01f, false}, DistanceCase{-3, false}),
+                         [](const auto& info) { return Name(info.param); });
 
 TEST_F(DragTest, AnObjectAtTheOriginCapturesItsHomeAtEveryStart) {
   key.transform().position({0, 0, 0});
@@ -282,6 +296,22 @@ struct AimCase {
   bool targetHasChild;
   float scale;
 };
+// "Picture120x80OnTargetScale0_5": readable in test names and failures.
+std::string Name(const AimCase& c) {
+  std::string scale = std::to_string(c.targetScaleX);
+  scale.erase(scale.find_last_not_of('0') + 1);
+  if (scale.back() == '.') scale.pop_back();
+  for (char& ch : scale) {
+    if (ch == '.') ch = '_';
+    if (ch == '-') ch = 'm';
+  }
+  return "Picture" + std::to_string(static_cast<int>(c.pictureW)) + "x" +
+         std::to_string(static_cast<int>(c.pictureH)) + "OnTargetScale" + scale +
+         (c.targetHasChild ? "WithChild" : "");
+}
+void PrintTo(const AimCase& c, std::ostream* os) {
+  *os << Name(c);
+}
 
 class AimSizeTest : public DragTest, public ::testing::WithParamInterface<AimCase> {};
 
@@ -308,7 +338,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, AimSizeTest,
                          ::testing::Values(AimCase{120, 80, 0.5f, false, 0.7f},
                                            AimCase{50, 50, 1, false, 0.2f},
                                            AimCase{300, 300, 1, true, 0.6f},
-                                           AimCase{50, 50, -0.5f, false, 0.6f}));
+                                           AimCase{50, 50, -0.5f, false, 0.6f}),
+                         [](const auto& info) { return Name(info.param); });
 
 class DragLooksTest : public DragTest {
  protected:

@@ -96,6 +96,13 @@ struct AspectCase {
   int width, height;
   float ratio;
 };
+// "Screen1920x1080": readable in test names and failures.
+std::string Name(const AspectCase& c) {
+  return "Screen" + std::to_string(c.width) + "x" + std::to_string(c.height);
+}
+void PrintTo(const AspectCase& c, std::ostream* os) {
+  *os << Name(c);
+}
 
 class AutoAspectRatioTest : public ::testing::TestWithParam<AspectCase> {};
 
@@ -123,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, AutoAspectRatioTest,
                          ::testing::Values(AspectCase{1920, 1080, 1.02f},
                                            AspectCase{1024, 768, 0.77f},
                                            AspectCase{2400, 1080, 2400 / 1920.0f + 0.02f},
-                                           AspectCase{0, 0, 1}));
+                                           AspectCase{0, 0, 1}),
+                         [](const auto& info) { return Name(info.param); });
 
 TEST(AutoAspectRatioEmptyTest, AnEmptyListDoesNothing) {
   InteractionWorld w([](platform::Scene& s) {

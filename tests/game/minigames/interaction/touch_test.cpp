@@ -61,6 +61,10 @@ struct TurnCase {
   float closeAngle, openAngle;
   Vec3 open, closed;  // local Euler angles at rest
 };
+// Failures and test lists name the case, not its bytes.
+void PrintTo(const TurnCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class OpenThingByTouchTest : public ::testing::TestWithParam<TurnCase> {};
 
