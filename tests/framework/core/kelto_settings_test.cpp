@@ -106,8 +106,8 @@ TEST(KeltoSettingsJson, UnreadableTextOrFieldsKeepDefaultsWithOneErrorLine) {
 
 TEST(KeltoSettingsJson, TheShippedAssetParsesCleanly) {
   std::vector<std::string> errors;
-  std::ifstream in(std::filesystem::path(__FILE__).parent_path() /
-                   "../../../content/resources/ProjectSettings.json");
+  std::ifstream in(std::filesystem::path(BRUMO_SOURCE_DIR) /
+                   "content/resources/ProjectSettings.json");
   ASSERT_TRUE(in.good());
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   KeltoSettingsData s = KeltoSettingsData::FromJson(text, &errors);

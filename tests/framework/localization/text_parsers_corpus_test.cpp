@@ -24,7 +24,7 @@ using Kelto::Localization::LocalizationText;
 using Kelto::Localization::TextParseError;
 
 std::vector<std::string> Corpus(const std::string& name) {
-  const fs::path folder = fs::path(__FILE__).parent_path() / "../../../fuzz/corpus" / name;
+  const fs::path folder = fs::path(BRUMO_SOURCE_DIR) / "fuzz/corpus" / name;
   std::vector<std::string> inputs;
   for (const auto& entry : fs::directory_iterator(folder)) {
     std::ifstream in(entry.path(), std::ios::binary);
