@@ -36,6 +36,7 @@
 // Interactive, Foreground while dragged.
 #include "content/scenes/game12.h"
 
+#include <cmath>
 #include <string>
 
 #include "content/kit/aim_mark.h"
@@ -79,10 +80,10 @@ constexpr Color kStripe = Color::Hex(0xD9CCE8);
 
 // The family in the middle, both looking right, towards the web.
 constexpr Vec3 kDadeduAt{-3.5f, kFloorY, 0};
-constexpr Vec3 kBrumoAt{0.9f, kFloorY, 0};
+constexpr Vec3 kBrumoAt{1.5f, kFloorY, 0};
 
 // The lamp high on the left wall, its switch at a child's reach under it.
-constexpr Vec3 kLampAt{-5.5f, 1.7f, 0};
+constexpr Vec3 kLampAt{-5.5f, 1.2f, 0};
 constexpr Vec3 kSwitchAt{-5.5f, -0.7f, 0};
 constexpr const char* kSwitchLayer = "Foreground";
 constexpr int kSwitchOrder = 60;
@@ -113,7 +114,10 @@ constexpr Vec3 kWebAt{kDoorFoot.x, kFloorY + 2.35f, 0};
 constexpr Vec3 kDoorTipAt{kDoorFoot.x + 0.6f, kFloorY + 1.4f, 0};
 
 // The bubbles over the family; Brumo, the thinker, to their lower right.
-constexpr Vec3 kCloudAt{-1.0f, 2.3f, 0};
+constexpr Vec3 kCloudAt{-0.4f, 2.3f, 0};
+// Sloping, the thin broom fills less of the cloud than its fitting assumes.
+constexpr float kBroomCloudTurn = 50;
+constexpr float kBroomCloudGrow = 1.2f;
 
 // The bunting across the top of the wall, over the family.
 constexpr Vec3 kBannerAt{-2.2f, 3.9f, 0};
@@ -248,9 +252,19 @@ void BuildGame12(Scene& scene) {
   kit::CloudBubble broomCloud =
       kit::MakeCloudBubble(&clouds, kCloudAt, props::BroomPicture(), true);
   broomCloud.root->name("BroomCloud");
-  // The broom lies along its picture's x from the grip: centred, and turned
-  // to stand up in the cloud.
-  broomCloud.content->localEulerAngles({0, 0, 70});
+  // The broom lies along its picture's x from the grip: turned to slope up
+  // in the cloud, and centred on its picture's middle.
+  broomCloud.content->localEulerAngles({0, 0, kBroomCloudTurn});
+  if (auto* r = broomCloud.content->gameObject().GetComponent<SpriteRenderer>(); r && r->sprite()) {
+    const Vec3 centre = r->sprite()->bounds().center;
+    const Vec3 scale = broomCloud.content->localScale() * kBroomCloudGrow;
+    broomCloud.content->localScale(scale);
+    const float a = kBroomCloudTurn * kPi / 180;
+    const Vec2 c{centre.x * scale.x, centre.y * scale.y};
+    const Vec3 turned{c.x * std::cos(a) - c.y * std::sin(a), c.x * std::sin(a) + c.y * std::cos(a),
+                      0};
+    broomCloud.content->localPosition(broomCloud.content->localPosition() - turned);
+  }
   manager._cloudHintBrush = Ref<Game::CloudHint>(broomCloud.hint);
 }
 

@@ -14,7 +14,7 @@ namespace {
 using namespace platform;
 namespace pal = palette;
 
-constexpr float kArm = 0.55f;     // from the wall mount up to the shade's top
+constexpr float kArm = 0.55f;     // from the wall mount up to the bulb under the shade
 constexpr float kMount = 0.2f;    // the round plate on the wall
 constexpr float kRocker = 0.18f;  // half the rocker's height
 constexpr float kLine = 8;        // the switch: bolder than the house's 6
@@ -34,7 +34,7 @@ constexpr float kPictureH = kArm + kWallLampShadeHeight + kMount + 0.1f;
 constexpr Vec2 kMountIn{kPictureW / 2, kMount + 0.05f};
 
 Shape ShadeShape(Pen& d) {
-  const float top = kMountIn.y + kArm, bottom = top - kWallLampShadeHeight;
+  const float bottom = kMountIn.y + kArm, top = bottom + kWallLampShadeHeight;
   const float cx = kMountIn.x, half = kWallLampShadeWidth / 2;
   return d.Poly({{cx - half * 0.55f, top},
                  {cx + half * 0.55f, top},
@@ -57,7 +57,7 @@ SpritePtr LampPicture() {
                    d.Part(mount, kBrass, 0.35f);
                    d.Part(shade, kShadeUnlit, 0.25f);
                    // A bulb peeping under the shade.
-                   const float bottom = my + kArm - kWallLampShadeHeight;
+                   const float bottom = my + kArm;
                    d.Part(d.Ellipse(cx, bottom - 0.02f, 0.16f, 0.12f), Color::Hex(0xF3EFE2), 0.3f);
                  });
 }
@@ -68,9 +68,9 @@ SpritePtr LitShadePicture() {
                    const float cx = kMountIn.x, my = kMountIn.y;
                    const Shape shade = ShadeShape(d);
                    d.Part(shade, kShadeLit, 0.5f);
-                   const float bottom = my + kArm - kWallLampShadeHeight;
+                   const float bottom = my + kArm;
                    d.Part(d.Ellipse(cx, bottom - 0.02f, 0.16f, 0.12f), Color::Hex(0xFFFBE6), 0.5f);
-                   d.Shine(cx - 0.15f, my + kArm - 0.25f, 0.15f, 0.08f, 0.6f);
+                   d.Shine(cx - 0.15f, bottom + kWallLampShadeHeight - 0.25f, 0.15f, 0.08f, 0.6f);
                  });
 }
 
@@ -118,7 +118,7 @@ WallLampProp MakeWallLamp(Transform& parent, Vec3 lampAt, Vec3 switchAt,
   p.light = &light;
   // The glow's centre at the bulb.
   GameObject& glow = GameObject::Create("Glow", &light.transform());
-  glow.transform().localPosition({0, kArm - kWallLampShadeHeight, 0});
+  glow.transform().localPosition({0, kArm, 0});
   Put(glow, GlowPicture(), "Interior", kWallLampOrder - 1);
   GameObject& lit = GameObject::Create("Shade", &light.transform());
   Put(lit, LitShadePicture(), "Interior", kWallLampOrder + 1);

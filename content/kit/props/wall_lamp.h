@@ -1,7 +1,8 @@
 // A lamp on the wall and its light switch, for a room that starts dark:
 //
 //   <name>          the lamp's wall mount
-//     Lamp          the lamp: a brass arm and a yellow shade, unlit
+//     Lamp          the lamp: a brass arm up from a round wall plate to a
+//                   bulb under a yellow shade, unlit
 //                   (Interior kWallLampOrder)
 //     Light         inactive until the lamp is switched on
 //       Glow        a wide warm glow around the lamp (Interior, under the lamp)
