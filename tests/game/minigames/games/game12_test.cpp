@@ -17,6 +17,7 @@
 #include "game/minigames/games/game12/game12_manager.h"
 #include "game/minigames/games/game12/spider_controller.h"
 #include "game/minigames/interaction/drag_n_drop_3s.h"
+#include "game/minigames/interaction/mouse_event_handler.h"
 #include "game/progress/game_progress.h"
 #include "platform/base/random.h"
 #include "platform/object/game_object.h"
@@ -239,7 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BrushCase>& info) { return std::string(info.param.name); });
 
 // The switch takes no touch before the intro, and once switched no second
-// one: the lamp is lit once, Dadedu is scared once.
+// one, neither a tap nor its hint's touch-down: the lamp is lit once,
+// Dadedu is scared once.
 TEST(Game12Test, TheSwitchIsDeafBeforeTheIntroAndLightsTheLampOnce) {
   GameSceneWorld w;
   ASSERT_TRUE(w.StartLevel(Scenes::Game12));
@@ -250,7 +252,8 @@ TEST(Game12Test, TheSwitchIsDeafBeforeTheIntroAndLightsTheLampOnce) {
   ASSERT_TRUE(w.WaitUntilTouchable(kSwitch, kUntilSwitch));
   w.TapObject(kSwitch);
   w.TapObject(kSwitch);
-  Manager()->Tutorial_Afraid();
+  // The hint acting late, as it does: the switch's touch-down alone.
+  GameSceneWorld::Object(kSwitch).GetComponent<Game::MouseEventHandler>()->OnTouchDown();
   w.StepSeconds(kUntilBroom + 0.2f);
   EXPECT_EQ(Count(w, DadeduSpeech::ItsScaryLetsGetOutOfHere), 1);
   EXPECT_EQ(Count(w, BrumoSpeech::NoJiWeHere), 1);
