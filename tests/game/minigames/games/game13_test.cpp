@@ -196,7 +196,6 @@ TEST(Game13Test, TheNewspapersGoTheCrowbarPriesTheKeyLooseAndTheChestOpensIntoTh
   EXPECT_TRUE(Game::GameProgress::IsCompleted(Scenes::Game13));
   EXPECT_EQ(Count(w, BrumoSpeech::HowLovely), 1);
   EXPECT_EQ(Count(w, DadeduSpeech::ItsSoBeautiful), 1);
-  ASSERT_GE(w.spoken().size(), 1u);
   EXPECT_EQ(Count(w, BrumoSpeech::LetsTakeInHomeToMother), 1);
 }
 
