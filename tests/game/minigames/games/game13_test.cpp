@@ -292,8 +292,11 @@ TEST(Game13Test, WithoutInputTheHelpersPlayTheWholeLevelWithinTheComputedBound) 
   GameSceneWorld w;
   ASSERT_TRUE(w.StartLevel(Scenes::Game13));
   const platform::Vec3 brumo = GameSceneWorld::PositionOf("Family/Brumo");
-  // The intro, four newspaper items acting one after the other, the walk and
-  // lines to the crowbar, its item, the pry, the key's item, the end.
+  // The intro and its two lines (4.2 s); six helper items acting one after
+  // the other, 12 s each (four newspapers, each item started as the one
+  // before clears its paper, then the crowbar's and the key's); Brumo's walk
+  // and the two lines before the crowbar; the take and the pry before the
+  // key; the chest's sounds, the last lines and the fade. About 95 s.
   const float helpers = 6 * kHelperActs;
   const float bound =
       kUntilNewspapers + helpers + UntilCrowbar(brumo) + UntilKey() + AfterTheKey() + 1;
