@@ -256,6 +256,10 @@ struct OrderCase {
   const char* tried;
   int gameMode = 1;
 };
+// Failures and test lists name the case, not its bytes.
+void PrintTo(const OrderCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Game10OrderTest : public testing::TestWithParam<OrderCase> {};
 

@@ -228,6 +228,10 @@ struct EarlyTapCase {
   bool afterTheLineStarts;
   float wait;  // from the settled scene, or from the line's start
 };
+// Failures and test lists name the case, not its bytes.
+void PrintTo(const EarlyTapCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Game11EarlyTapTest : public testing::TestWithParam<EarlyTapCase> {};
 

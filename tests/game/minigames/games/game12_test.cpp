@@ -205,6 +205,10 @@ struct BrushCase {
   float dragAfter;
   bool bubbleSeen;
 };
+// Failures and test lists name the case, not its bytes.
+void PrintTo(const BrushCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Game12BrushTest : public testing::TestWithParam<BrushCase> {};
 
@@ -316,6 +320,10 @@ struct SpiderCase {
   int points;
   int walks;
 };
+// Failures and test lists name the case, not its bytes.
+void PrintTo(const SpiderCase& c, std::ostream* os) {
+  *os << c.points << " points, " << c.walks << " walks";
+}
 
 class Game12SpiderTest : public SpiderFixture, public testing::WithParamInterface<SpiderCase> {};
 
