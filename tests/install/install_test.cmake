@@ -1,7 +1,9 @@
 # Installs the build into a fresh prefix and plays it headless from an
 # unrelated working folder; then checks that the installed binary does not
 # name the source or build tree, so it keeps working once they are gone.
-# Run by ctest: cmake -DBUILD_DIR=... -DSOURCE_DIR=... -P install_test.cmake
+# Run by ctest: cmake -DBUILD_DIR=... -DSOURCE_DIR=... [-DSANITIZED=...] -P
+# install_test.cmake. A sanitized build keeps the paths in the sanitizer's own
+# records of the source files (never shipped), so it skips that check.
 string(RANDOM LENGTH 8 suffix)
 set(prefix "$ENV{TMPDIR}")
 if(NOT prefix)
@@ -32,7 +34,7 @@ endif()
 if(err MATCHES "Error|error|cannot")
   message(FATAL_ERROR "the installed game logged a problem:\n${err}")
 endif()
-if(named)
+if(named AND NOT SANITIZED)
   message(FATAL_ERROR "the installed binary names the source or build tree: ${named}")
 endif()
 message(STATUS "installed game ran from ${prefix}: ${out}")
