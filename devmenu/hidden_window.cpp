@@ -199,7 +199,7 @@ void HiddenWindow::SetContentHeight(float height) {
 }
 
 void HiddenWindow::Update() {
-  if (step_ >= 1 && step_ <= kLastStep + 1) Step(step_++);
+  if (step_ >= 1 && step_ <= kLastStep) Step(step_++);
 }
 
 void HiddenWindow::Step(int step) {

@@ -72,7 +72,7 @@ class HiddenWindow : public platform::Component {
   void Update() override;
 
  private:
-  static constexpr int kLastStep = 3;
+  static constexpr int kLastStep = 4;
 
   void BuildFrame();
   void Step(int step);
