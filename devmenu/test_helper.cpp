@@ -382,6 +382,14 @@ void TestHelper::Refresh() {
 
 void TestHelper::Update() {
   const bool new_errors = sink_ && TakePending();
+  // Others set the time scale too (the menu's closing, the pause): the
+  // slider shows the scale there is.
+  const float steps = platform::Time::timeScale() / kTimeScaleStep;
+  if (slider_ && slider_->value() != std::min(steps, slider_->maxValue())) {
+    slider_->SetValueWithoutNotify(steps);
+    if (scale_label_)
+      scale_label_->text("<b>Scale x" + ScaleText(platform::Time::timeScale()) + "</b>");
+  }
   const double now = platform::Time::unscaledTimeAsDouble();
   if (now >= nextUpdateTime) {
     nextUpdateTime = now + 1;
