@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -363,6 +364,42 @@ TEST_F(HiddenMenuTest, TheMusicSwitchMutesTheMusicGroupForTheRunOnly) {
   EXPECT_FALSE(music.IsMuted());
 }
 
+TEST_F(HiddenMenuTest, TheDebugSwitchSetsTheDevelopmentBuildFlag) {
+  Kelto::KeltoDebugExtensions::developmentBuild(false);
+  OpenMenu();
+  Tap("Toggle Debug log");
+  EXPECT_TRUE(Kelto::KeltoDebugExtensions::developmentBuild());
+  Tap("Toggle Debug log");
+  EXPECT_FALSE(Kelto::KeltoDebugExtensions::developmentBuild());
+}
+
+TEST_F(HiddenMenuTest, TheBannerTriedInTheMenuIsGivenBackOnClose) {
+  Kelto::KeltoAds::ShowBanner(false);
+  OpenMenu();
+  Tap("Button Banner top");
+  Tap("Button Show banner");
+  EXPECT_EQ(Kelto::KeltoAds::bannerPosition(), Kelto::KeltoAds::BannerPosition::Top);
+  EXPECT_EQ(Kelto::KeltoAds::bannerVisible(), std::optional<bool>(true));
+  EXPECT_EQ(Find("Banner state")->GetComponent<platform::Text>()->text(), "Banner: top, shown");
+  CloseMenu();
+  EXPECT_EQ(Kelto::KeltoAds::bannerPosition(), Kelto::KeltoAds::BannerPosition::Bottom);
+  EXPECT_EQ(Kelto::KeltoAds::bannerVisible(), std::optional<bool>(false));
+}
+
+TEST_F(HiddenMenuTest, TheMenuKeepsClearOfTheSafeAreasInsets) {
+  // A notch of 100 pixels on the left and a bar of 54 at the top.
+  w.SetSafeArea(platform::Rect(100, 0, 1820, 1026));
+  HiddenWindow& menu = OpenMenu();
+  const platform::Rect scroll =
+      Find("Scroll")->GetComponent<platform::RectTransform>()->worldRect();
+  EXPECT_NEAR(scroll.x, 100, 0.5f);
+  EXPECT_NEAR(scroll.x + scroll.width, 1920, 0.5f);
+  const platform::Rect info =
+      Find("Information")->GetComponent<platform::RectTransform>()->worldRect();
+  EXPECT_LE(info.y + info.height, 1026 + 0.5f);
+  EXPECT_GT(menu.safeAreaTopOffset, 0);
+}
+
 // --- Unlock progress and clear data ----------------------------------------
 
 TEST_F(HiddenMenuTest, UnlockProgressOpensEveryMapPointAndSurvivesARestart) {
@@ -495,6 +532,39 @@ TEST_F(HiddenMenuTest, TheOverlayShowsTheErrorsNewestFirstAndCopiesThem) {
   const std::string list = helper->errorsList();
   EXPECT_EQ(list.rfind("-- flood " + std::to_string(TestHelper::kMaxErrors + 4), 0), 0u);
   EXPECT_EQ(list.find("second failure"), std::string::npos);
+}
+
+TEST_F(HiddenMenuTest, TheOverlaysMainButtonHidesAndShowsIt) {
+  OpenMenu();
+  Tap("Toggle Test Helper");
+  TestHelper* helper = TestHelper::Instance();
+  ASSERT_NE(helper, nullptr);
+  auto label = [&] {
+    return helper->mainButton()->gameObject().GetComponentInChildren<platform::Text>()->text();
+  };
+  EXPECT_TRUE(helper->open);
+  EXPECT_EQ(label(), "Hide");
+  Tap(helper->mainButton()->gameObject());
+  EXPECT_FALSE(helper->open);
+  EXPECT_EQ(label(), std::to_string(helper->lastFPS));
+  EXPECT_FALSE(helper->slider()->gameObject().activeInHierarchy());
+  // A drag moves it and is not a press.
+  const platform::Vec2 from = helper->mainButton()
+                                  ->gameObject()
+                                  .GetComponent<platform::RectTransform>()
+                                  ->worldRect()
+                                  .center();
+  w.DragScreen(from, from + platform::Vec2{200, 100});
+  const platform::Vec2 to = helper->mainButton()
+                                ->gameObject()
+                                .GetComponent<platform::RectTransform>()
+                                ->worldRect()
+                                .center();
+  EXPECT_NEAR(to.x - from.x, 200, 1);
+  EXPECT_NEAR(to.y - from.y, 100, 1);
+  EXPECT_FALSE(helper->open);
+  Tap(helper->mainButton()->gameObject());
+  EXPECT_TRUE(helper->open);
 }
 
 TEST_F(HiddenMenuTest, TheTestInterstitialIsArmedAndTheOverlayCountsShowings) {
