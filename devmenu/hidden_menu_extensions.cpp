@@ -37,11 +37,6 @@ std::vector<HiddenMenuExtensions::Entry> HiddenMenuExtensions::Collect() {
   return out;
 }
 
-bool HiddenMenuExtensions::Contains(std::string_view target) {
-  return std::any_of(entries_.begin(), entries_.end(),
-                     [&](const Entry& e) { return e.target == target; });
-}
-
 void HiddenMenuExtensions::Clear() {
   entries_.clear();
   rate_app_ = nullptr;

@@ -96,7 +96,6 @@ class HiddenMenuExtensions {
   // Every extension, highest priority first; equal priorities keep the order
   // they were added in.
   static std::vector<Entry> Collect();
-  static bool Contains(std::string_view target);
 
   // The menu's "Rate app" button: the review module installs its launch
   // here. Without one the button is shown but cannot be pressed.

@@ -54,7 +54,6 @@ class HiddenWindow : public platform::Component {
   std::vector<HiddenMenuExtensions::Entry> extensions;
 
   bool built() const { return step_ > kLastStep; }
-  float loadProgress() const { return progress_; }
   float contentHeight() const { return height_; }
 
   // "Close": the `OnClosed` extensions, then the remembered scene.

@@ -300,9 +300,14 @@ void TestHelper::OpenErrorsLog(bool value) {
   openErrorsLog = value && errorsCount > 0;
   if (!errors_view_) return;
   if (openErrorsLog && errors_text_) {
-    errors_text_->text(errorsList());
+    const std::string list = errorsList();
+    errors_text_->text(list);
+    // Every line, and the lines long ones wrap into, one line skip each.
+    const int lines =
+        static_cast<int>(std::count(list.begin(), list.end(), '\n')) + additionalLine + 1;
+    const float skip = static_cast<float>(errors_text_->fontSize()) * 1.2f;
     const float height = std::max(static_cast<float>(platform::Device::screenHeight()),
-                                  errors_text_->preferredHeight() + 20);
+                                  static_cast<float>(lines) * skip + 20);
     if (auto* content = errors_text_->gameObject().transform().parent())
       if (auto* rect = content->gameObject().GetComponent<platform::RectTransform>())
         rect->sizeDelta({-20, height});

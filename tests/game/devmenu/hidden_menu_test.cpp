@@ -4,6 +4,7 @@
 // code never reaches the log.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -287,8 +288,16 @@ TEST_F(HiddenMenuTest, EveryExtensionKindIsCalledAtItsMoment) {
                                              "GUIBlock"}));
   platform::GameObject* info = Find("Information");
   ASSERT_NE(info, nullptr);
-  EXPECT_NE(info->GetComponent<platform::Text>()->text().find("Probe info line"),
-            std::string::npos);
+  const std::string text = info->GetComponent<platform::Text>()->text();
+  for (const std::string& part :
+       {platform::Device::identifier() + ": <b>" + platform::Device::version() + "</b>\n",
+        std::string(" Prototype: <b>7.9.9</b>\nCore: "), std::string(" RAM: "),
+        std::string("Ads: simulated, interstitial not armed\n"), std::string("Probe info line")})
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+  EXPECT_NE(text.back(), '\n');  // the last line break goes
+  EXPECT_FLOAT_EQ(info->GetComponent<platform::RectTransform>()->sizeDelta().y,
+                  HiddenWindow::kInfoLineHeight *
+                      static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1));
   EXPECT_NE(Find("Probe line"), nullptr);
   EXPECT_NE(Find("Subscriber line"), nullptr);
   // Information, the control lines, the blocks; the probe's comes last.
