@@ -2,6 +2,7 @@
 // relies on below its windows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -78,11 +79,13 @@ TEST_F(HiddenMenuRegistry, TheFrameworkListNamesEveryModulesExtension) {
       {HiddenMenuExtension::GUIBlock, "Kelto::KeltoAds.AddBannerBlockToHiddenMenu"},
       {HiddenMenuExtension::OnClosed, "Kelto::KeltoAds.OnHiddenMenuClosed"},
   };
+  // Modules that come later add theirs; these stay, once each, of their kind.
   const auto all = HiddenMenuExtensions::Collect();
-  ASSERT_EQ(all.size(), expected.size());
-  for (size_t i = 0; i < all.size(); ++i) {
-    EXPECT_EQ(all[i].kind, expected[i].first) << i;
-    EXPECT_EQ(all[i].target, expected[i].second) << i;
+  for (const auto& [kind, target] : expected) {
+    const auto n = std::count_if(all.begin(), all.end(), [&](const auto& e) {
+      return e.target == target && e.kind == kind;
+    });
+    EXPECT_EQ(n, 1) << target;
   }
 }
 
