@@ -33,6 +33,7 @@
 #include "platform/prefs/prefs.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -603,7 +604,12 @@ TEST_F(HiddenMenuTest, TheAccessCodeNeverReachesTheLog) {
   TapHidden(HiddenInformation::kTapsBeforeOpening + 1);
   EnterCode("1234");  // wrong: back to the map
   TapHidden(HiddenInformation::kTapsBeforeOpening + 1);
-  EnterCode(kCode);
+  // Nor on the screen: the field shows a mask of its length.
+  for (char c : std::string(kCode)) Tap("Button " + std::string(1, c));
+  AccessGateWindow* gate = FindComponent<AccessGateWindow>();
+  ASSERT_NE(gate, nullptr);
+  EXPECT_EQ(gate->input()->textComponent()->text(), "****");
+  Tap("Button Enter");
   ASSERT_TRUE(w.StepUntil(
       [] { return FindComponent<HiddenWindow>() && FindComponent<HiddenWindow>()->built(); }, 1));
   Tap("Toggle Test Helper");
@@ -612,8 +618,6 @@ TEST_F(HiddenMenuTest, TheAccessCodeNeverReachesTheLog) {
   ASSERT_FALSE(w.log().lines().empty());
   for (const platform::LogLine& line : w.log().lines())
     EXPECT_EQ(line.text.find(kCode), std::string::npos) << line.text;
-  // Nor on the screen: the field shows a mask, and is empty again after Enter.
-  EXPECT_EQ(w.log().Count(HiddenInformation::passValue()), 0);
 }
 
 }  // namespace
