@@ -121,7 +121,7 @@ constexpr int kMediumOrderAt = kBoxOrder + 2;  // the nearer ones in front
 constexpr int kSmallOrderAt = kBoxOrder + 3;
 
 // The sack: hidden behind the big box, then under the pile's right side.
-constexpr float kSackScale = 0.9f;
+constexpr float kSackScale = 1.0f;  // below 1 its collider would be under the touch target
 constexpr float kSackHalf = props::kSackSize.y * kSackScale / 2;
 constexpr Vec3 kSackAt{kBigAt.x + 0.1f, kFloorY - 0.15f + kSackHalf, 0};
 constexpr Vec3 kSackPlaceAt{kPileX + kBigW / 2 + 0.75f, kFloorY - 0.1f + kSackHalf, 0};
@@ -167,8 +167,9 @@ constexpr float kDustSpeed = 1.6f;
 // The bubbles over Brumo, thinking at their lower right.
 constexpr Vec3 kCloudAt{2.5f, 1.9f, 0};
 
-// The door's tip hand at its handle; the key's from above the wardrobe.
-constexpr float kDoorHandTurn = 0;
+// The door's tip hand on the leaf's upper panel, clear of Dadedu, who
+// stands before the lock.
+constexpr Vec3 kDoorHandAt{kDoorAt.x - 0.7f, kFloorY + 3.65f, 0};
 
 // The lock's pose follows its animator: the key's end turns, then the
 // handle dips and comes back. Stopped on the last frame, it stays turned.
@@ -341,9 +342,7 @@ void BuildGame10(Scene& scene) {
   auto& doorHelper = door.leaf->gameObject().AddComponent<Game::SimpleTouchHelper>();
   doorHelper._mouseHandler = Ref<Game::MouseEventHandler>(door.door);
   doorHelper._characters = characters;
-  GameObject& doorHand = kit::MakeTipHand(&tips, door.handle->position());
-  doorHand.transform().localEulerAngles({0, 0, kDoorHandTurn});
-  doorHelper._tipObject = Ref<GameObject>(doorHand);
+  doorHelper._tipObject = Ref<GameObject>(kit::MakeTipHand(&tips, kDoorHandAt));
   helper._doorHelper = Ref<Game::SimpleTouchHelper>(&doorHelper);
 
   GameObject& lockObject = GameObject::Create("Lock", door.keyhole);

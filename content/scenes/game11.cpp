@@ -82,10 +82,10 @@ constexpr Vec3 kBrumoAt{-1.9f, kFloorY, 0};
 constexpr Vec3 kMirrorAt{-0.1f, kFloorY, 0};
 
 // The duster lies on the floor between the mirror and the door, its
-// feathers to the right; it lands in Brumo's hand.
-constexpr Vec3 kDusterGrip{1.6f, kFloorY + 0.2f, 0};
-constexpr float kDusterTilt = -90;
-constexpr Vec3 kDusterPlaceAt{-1.35f, kFloorY + 1.35f, 0};
+// feathers to the right; it lands in Brumo's hand, where he holds it out
+// to the mirror.
+constexpr Vec3 kDusterGrip{1.5f, kFloorY + 0.25f, 0};
+constexpr Vec3 kDusterPlaceAt{kBrumoAt.x + 0.25f, kFloorY + 1.05f, 0};
 constexpr float kDusterDropDistance = 1.5f;
 constexpr const char* kDusterLayer = "Interactive";
 constexpr int kDusterOrder = 5;
@@ -112,7 +112,7 @@ constexpr Vec3 kCloudAt{-3.7f, 1.7f, 0};
 // The tips: a tap on the quilt, a glide from the duster's middle to Brumo's
 // hand, a tap on the door's leaf at a child's height.
 constexpr Vec3 kBlanketTipAt{kMirrorAt.x + 0.3f, kFloorY + 1.8f, 0};
-constexpr Vec3 kDusterTipAt{kDusterGrip.x + props::kDusterLength * 0.6f, kFloorY + 0.3f, 0};
+constexpr Vec3 kDusterTipAt{kDusterGrip.x + props::kDusterLength * 0.6f, kDusterGrip.y, 0};
 constexpr Vec3 kDoorTipAt{kDoorFoot.x + 0.3f, kFloorY + 1.4f, 0};
 
 // A picture whose pivot is not its middle, centred in its bubble.
@@ -163,10 +163,10 @@ void BuildGame11(Scene& scene) {
   GameObject& place = GameObject::Create("DusterPlace", s.props);
   place.transform().position(kDusterPlaceAt);
   place.SetActive(false);
-  props::DusterProp duster =
-      props::MakeDuster(*s.props, kDusterGrip, kDusterTilt, kDusterLayer, kDusterOrder);
+  props::DusterProp duster = props::MakeDuster(*s.props, kDusterGrip, kDusterLayer, kDusterOrder);
   auto& drag = duster.root->AddComponent<Game::SimpleDragController>();
   drag.IsActive = false;
+  drag._movableSpriteRenderer = Ref<SpriteRenderer>(duster.picture);
   drag._targetObject = Ref<GameObject>(place);
   drag._distanceToSuccessDrop = kDusterDropDistance;
   drag._aimSprite = kit::AimMark();

@@ -24,9 +24,12 @@
 //   Clouds/SwitchCloud, BroomCloud   over the family, Brumo the thinker
 //   Tips/...              the hands of the three helper items
 //
-// Decisions: the switch's and the door's touches (or their helpers acting)
-// are the two scene-bound steps; each does nothing while its collider is
-// off, so an early or a second touch changes nothing. The manager makes the
+// Decisions: the broom lands at Brumo's hands (a drop within 1.6 counts)
+// and is deaf once there; the spider walks five spots on the web, the last
+// of them never (the spider's own rule). The switch's and the door's
+// touches (or their helpers acting) are the two scene-bound steps; each
+// does nothing while its collider is off, so an early or a second touch
+// changes nothing. The manager makes the
 // switch touchable at the intro, with its bubble. Only the broom's drag is
 // play, so an idle child is carried through by the three helpers after
 // their tips. Layers: the room's things on Interior and Default, the web on

@@ -34,8 +34,8 @@
 namespace content::kit::props {
 
 inline constexpr float kBeamWidth = 0.8f;
-inline constexpr float kBarkWidth = 0.62f;
-inline constexpr float kBarkHeight = 0.95f;
+inline constexpr float kBarkWidth = 0.72f;
+inline constexpr float kBarkHeight = 1.1f;
 // The collider of the bark reaches this far above the slab, over what is
 // stuck in the crack.
 inline constexpr float kBarkTouchAbove = 0.5f;

@@ -248,11 +248,13 @@ TEST(Game10Test, InGameModeTwoTapsPlaceTheBoxesAndTheSackAndTheScriptGoesOn) {
 }
 
 // The boxes go strictly big, medium, small: a drag on a box whose turn has
-// not come moves nothing, and the play goes on from where it was.
+// not come moves nothing (nor, in game mode 2, a tap, which would place an
+// active box at once), and the play goes on from where it was.
 struct OrderCase {
   const char* name;
   int placedBefore;  // boxes placed (in order) before the attempt
   const char* tried;
+  int gameMode = 1;
 };
 
 class Game10OrderTest : public testing::TestWithParam<OrderCase> {};
@@ -261,7 +263,7 @@ TEST_P(Game10OrderTest, ABoxBeforeItsTurnCannotBeDragged) {
   const OrderCase& c = GetParam();
   const char* boxes[] = {kBigBox, kMediumBox, kSmallBox};
   GameSceneWorld w;
-  ASSERT_TRUE(w.StartLevel(Scenes::Game10));
+  ASSERT_TRUE(w.StartLevel(Scenes::Game10, c.gameMode));
   ASSERT_TRUE(w.WaitUntilTouchable(kBigBox, kUntilBoxes));
   for (int i = 0; i < c.placedBefore; ++i) {
     PlaceBox(w, boxes[i]);
@@ -271,7 +273,11 @@ TEST_P(Game10OrderTest, ABoxBeforeItsTurnCannotBeDragged) {
   ASSERT_TRUE(GameSceneWorld::Touchable(due));
   EXPECT_FALSE(GameSceneWorld::Touchable(c.tried));
   const platform::Vec3 home = GameSceneWorld::PositionOf(c.tried);
-  w.DragObject(c.tried, PlaceOf(c.tried));
+  if (c.gameMode == 2) {
+    w.TapObject(c.tried);
+  } else {
+    w.DragObject(c.tried, PlaceOf(c.tried));
+  }
   w.StepSeconds(kFlight + 2 * kFrame);
   EXPECT_LT(Distance2D(GameSceneWorld::PositionOf(c.tried), home), 0.01f);
   EXPECT_FALSE(GameSceneWorld::Touchable(c.tried));
@@ -288,13 +294,13 @@ TEST_P(Game10OrderTest, ABoxBeforeItsTurnCannotBeDragged) {
   EXPECT_TRUE(w.WaitForMap(kAfterTheDoor));
 }
 
-INSTANTIATE_TEST_SUITE_P(Game10Test, Game10OrderTest,
-                         testing::Values(OrderCase{"MediumBeforeBig", 0, kMediumBox},
-                                         OrderCase{"SmallBeforeBig", 0, kSmallBox},
-                                         OrderCase{"SmallBeforeMedium", 1, kSmallBox}),
-                         [](const testing::TestParamInfo<OrderCase>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Game10Test, Game10OrderTest,
+    testing::Values(OrderCase{"MediumBeforeBig", 0, kMediumBox},
+                    OrderCase{"SmallBeforeBig", 0, kSmallBox},
+                    OrderCase{"SmallBeforeMedium", 1, kSmallBox},
+                    OrderCase{"MediumBeforeBigInGameModeTwo", 0, kMediumBox, 2}),
+    [](const testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
 
 // The key and the door are deaf before their stages: a tap on either while
 // the boxes are wanted changes nothing.
@@ -312,6 +318,31 @@ TEST(Game10Test, TheKeyAndTheDoorTakeNoTouchBeforeTheirStages) {
   EXPECT_FALSE(GameSceneWorld::Touchable(kSack));
   PlayGame10ByInput(w);
   EXPECT_TRUE(w.WaitForMap(kAfterTheDoor));
+}
+
+// Leaving while Dadedu jumps down onto the sack: the map comes, the level is
+// not saved, and none of the left scene's steps (the walk, the lock, the
+// door's hint) runs afterwards.
+TEST(Game10Test, LeavingDuringTheJumpDownSavesNothingAndRunsNoMoreSteps) {
+  GameSceneWorld w;
+  ASSERT_TRUE(w.StartLevel(Scenes::Game10));
+  ASSERT_TRUE(w.WaitUntilTouchable(kBigBox, kUntilBoxes));
+  for (const char* box : {kBigBox, kMediumBox, kSmallBox}) PlaceBox(w, box);
+  ASSERT_TRUE(w.WaitUntilTouchable(kKey, kFlight + UntilKey() + 1));
+  w.TapObject(kKey);
+  ASSERT_TRUE(w.WaitUntilTouchable(kSack, kUntilSack + 1));
+  w.DragObject(kSack, PlaceOf(kSack));
+  const float top = Point("ClimOn3").y;
+  ASSERT_TRUE(w.StepUntil([&] { return GameSceneWorld::PositionOf(kDadedu).y < top - 0.2f; },
+                          kFlight + UntilDoorStep()));
+  w.Tap("Interface/SafeArea/BackButton");
+  ASSERT_TRUE(w.WaitForMap(kToTheMap + 1));
+  // Past where the lock and the door's hint were due; short of the map's
+  // own start of the next level, 5 s after it is laid out.
+  w.ClearSpoken();
+  w.StepSeconds(4);
+  EXPECT_TRUE(w.spoken().empty());
+  EXPECT_FALSE(Game::GameProgress::IsCompleted(Scenes::Game10));
 }
 
 }  // namespace

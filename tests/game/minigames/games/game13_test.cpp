@@ -196,7 +196,6 @@ TEST(Game13Test, TheNewspapersGoTheCrowbarPriesTheKeyLooseAndTheChestOpensIntoTh
   EXPECT_TRUE(Game::GameProgress::IsCompleted(Scenes::Game13));
   EXPECT_EQ(Count(w, BrumoSpeech::HowLovely), 1);
   EXPECT_EQ(Count(w, DadeduSpeech::ItsSoBeautiful), 1);
-  ASSERT_GE(w.spoken().size(), 1u);
   EXPECT_EQ(Count(w, BrumoSpeech::LetsTakeInHomeToMother), 1);
 }
 
@@ -342,6 +341,26 @@ TEST(Game13Test, AtHalfTimeScaleTheWaitsRunOnUnscaledTime) {
   w.DragObject(kKey, kKeyPlace);
   ASSERT_TRUE(w.WaitForScene(Scenes::LivingRoomEnd, 2 * AfterTheKey()));
   EXPECT_TRUE(Game::GameProgress::IsCompleted(Scenes::Game13));
+}
+
+// Leaving while the chest opens (its sounds' wait is not one of the scene's
+// tracked calls): the map comes, the level is not saved, and no line of the
+// toy's step is said afterwards.
+TEST(Game13Test, LeavingWhileTheChestOpensSavesNothingAndSaysNoMore) {
+  GameSceneWorld w;
+  ASSERT_TRUE(w.StartLevel(Scenes::Game13));
+  const platform::Ref<platform::Animator> chest = Manager()->_chestAnimator;
+  PlayGame13ByInput(w);
+  ASSERT_TRUE(w.StepUntil([&] { return chest && chest->GetBool(props::kLockedChestOpenBool); }, 4));
+  w.Tap("Interface/SafeArea/BackButton");
+  ASSERT_TRUE(w.WaitForMap(kToTheEnd + 1));
+  w.ClearSpoken();
+  // Past where the toy's lines were due; short of the map's own start of
+  // the next level, 5 s after it is laid out.
+  w.StepSeconds(4);
+  EXPECT_EQ(Count(w, BrumoSpeech::HowLovely), 0);
+  EXPECT_EQ(Count(w, BrumoSpeech::LetsTakeInHomeToMother), 0);
+  EXPECT_FALSE(Game::GameProgress::IsCompleted(Scenes::Game13));
 }
 
 // Played by input: the end scene, not the map, with the level saved.
