@@ -13,6 +13,7 @@
 
 #include "content/sounds/effect_recipe.h"
 #include "content/sounds/espeak.h"
+#include "content/sounds/loudness.h"
 #include "content/sounds/ogg_writer.h"
 #include "content/sounds/voice_table.h"
 #include "platform/audio/audio_clip.h"
@@ -28,9 +29,6 @@ constexpr double kPlaceholderVolume = 0.2;
 // Syllable-like swells of the placeholder tone, per second.
 constexpr double kPlaceholderSyllables = 4.0;
 constexpr char kRateMeClip[] = "kelto_rateme_dialogue";
-// espeak-ng speaks close to full scale and lossy coding overshoots a little;
-// every spoken line is brought to this peak, which also evens out loudness.
-constexpr float kSpokenPeak = 0.7f;
 
 // Who speaks a clip follows from its prefix; each gets a voice of its own.
 struct Speaker {
@@ -97,13 +95,7 @@ std::vector<float> Spoken(const std::string& program, const std::string& voice,
       *why = "espeak-ng gave an unexpected format";
       return {};
     }
-    std::vector<float> samples = clip->data();
-    float peak = 0.0f;
-    for (float x : samples) peak = std::max(peak, std::abs(x));
-    if (peak > 0.0f) {
-      for (float& x : samples) x *= kSpokenPeak / peak;
-    }
-    return samples;
+    return clip->data();
   } catch (const std::exception& error) {
     *why = error.what();
     return {};
@@ -190,8 +182,11 @@ SoundGeneratorResult GenerateSounds(const SoundGeneratorOptions& options) {
   const fs::path non_language = sounds / "NonLanguage";
   fs::create_directories(non_language);
   for (const EffectRecipe& recipe : effects) {
-    WriteOggVorbis((non_language / (recipe.name() + ".ogg")).string(),
-                   recipe.Render(kGeneratedSoundRate), kGeneratedSoundRate,
+    std::vector<float> samples = recipe.Render(kGeneratedSoundRate);
+    // One-shot effects play at the voices' level; loops (music, a fire's
+    // crackle) keep the level their recipe gives them, under the voices.
+    if (!recipe.loop()) NormaliseLoudness(samples, kGeneratedSoundRate);
+    WriteOggVorbis((non_language / (recipe.name() + ".ogg")).string(), samples, kGeneratedSoundRate,
                    Serial("NonLanguage", recipe.name()));
     ++result.effects;
   }
@@ -218,6 +213,7 @@ SoundGeneratorResult GenerateSounds(const SoundGeneratorOptions& options) {
         }
       }
       if (samples.empty()) samples = PlaceholderVoice(line.clip, line.text, kGeneratedSoundRate);
+      NormaliseLoudness(samples, kGeneratedSoundRate);
       const fs::path file = folder / (line.clip + ".ogg");
       WriteOggVorbis(file.string(), samples, kGeneratedSoundRate, Serial(language, line.clip));
       ++result.voice_clips;

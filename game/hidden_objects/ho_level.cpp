@@ -138,6 +138,11 @@ int HOLevel::CreateHO(const HOTemplate& hoTemplate, int count) {
   return placed;
 }
 
+void HOLevel::Searched(const platform::Component& furniture) {
+  if (HOLevel* level = furniture.gameObject().GetComponentInParent<HOLevel>())
+    level->OnSearch.Invoke();
+}
+
 void HOLevel::SetHOEvents(HiddenObject& ho) {
   ho.OnMouseBDown += platform::Bind<void(HiddenObject*)>(this, &HOLevel::OnHOMouseDown);
 }
@@ -278,6 +283,11 @@ void HOLevel::NearestHint() {
     }
   }
   nearest->Hint();
+  _lastHinted = nearest;
+  // "It's right here" must be true: a scrolling wall brings an item it has
+  // carried out of sight back into view.
+  if (_levelMovement && scrollMode == ScrollMode::Scroll)
+    _levelMovement->Show(nearest->transform().position().x, kHintSeekSpeed);
   Kelto::Audio::AudioControllerBase::PlayVoice("uv-brm-101", 1, false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -10,8 +11,10 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "content/sounds/effect_recipe.h"
+#include "content/sounds/loudness.h"
 #include "content/sounds/voice_table.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/resources/resources.h"
@@ -156,6 +159,67 @@ TEST_F(ShippedSoundsTest, EffectsAndMusicDecodeWithTheirRecipesLengthAndStayAudi
     // Lossy coding moves peaks a little; still clear of clipping.
     EXPECT_GT(peak, 0.02);
     EXPECT_LT(peak, 0.95);
+  }
+}
+
+// Voices and one-shot effects at one level, whatever made them; loops keep
+// their recipe's level. Lossy coding moves the level a little.
+TEST_F(ShippedSoundsTest, VoicesAndEffectsPlayAtOneLoudness) {
+  constexpr double kCodingSlack = 0.7;  // LU
+  auto measure = [](const fs::path& file, double* peak) {
+    const auto clip = platform::AudioClip::Decode(file.string());
+    *peak = 0;
+    for (float x : clip->data()) *peak = std::max(*peak, double(std::abs(x)));
+    return content::IntegratedLoudness(clip->data(), clip->frequency());
+  };
+  double quietest = 0, loudest = -100, peak = 0;
+  for (const std::string& language : result_->languages) {
+    const auto table = content::VoiceTable::Load(sound_test::VoicesDir() + "/" + language + ".tsv");
+    for (const auto& line : table.lines()) {
+      const double lufs = measure(
+          Resources() / "Sounds" / "MultiLanguage" / language / (line.clip + ".ogg"), &peak);
+      quietest = std::min(quietest, lufs);
+      loudest = std::max(loudest, lufs);
+    }
+  }
+  EXPECT_LE(loudest - quietest, 2.0) << "voices differ from line to line";
+  EXPECT_NEAR(loudest, content::kClipLoudness, kCodingSlack);
+  for (const auto& recipe : content::LoadEffectTable(sound_test::EffectTable())) {
+    if (recipe.loop()) continue;
+    SCOPED_TRACE(recipe.name());
+    const double lufs =
+        measure(Resources() / "Sounds" / "NonLanguage" / (recipe.name() + ".ogg"), &peak);
+    EXPECT_LE(lufs, content::kClipLoudness + kCodingSlack);
+    // Quieter only when its peak already stood at the ceiling.
+    if (lufs < content::kClipLoudness - kCodingSlack) EXPECT_GT(peak, 0.8);
+  }
+}
+
+TEST(LoudnessTest, NormalisingReachesTheTargetWithinThePeakCeiling) {
+  constexpr int kR = 22050;
+  struct Case {
+    const char* name;
+    float amplitude;
+    float duty;  // share of the clip that sounds: a short click is peaky
+    bool atTarget;
+  };
+  for (const Case& c : {Case{"a quiet tone", 0.01f, 1, true}, Case{"a loud tone", 0.9f, 1, true},
+                        Case{"a short click", 0.5f, 0.01f, false}, Case{"silence", 0, 1, false}}) {
+    SCOPED_TRACE(c.name);
+    std::vector<float> s(kR);
+    for (size_t i = 0; i < s.size() * c.duty; ++i)
+      s[i] = c.amplitude * std::sin(2 * 3.14159265f * 440 * static_cast<float>(i) / kR);
+    content::NormaliseLoudness(s, kR);
+    double peak = 0;
+    for (float x : s) peak = std::max(peak, double(std::abs(x)));
+    EXPECT_LE(peak, content::kClipPeakCeiling + 1e-6);
+    if (c.atTarget) {
+      EXPECT_NEAR(content::IntegratedLoudness(s, kR), content::kClipLoudness, 0.1);
+    } else if (c.amplitude > 0) {
+      EXPECT_NEAR(peak, content::kClipPeakCeiling, 1e-4);  // held by its peak
+    } else {
+      EXPECT_EQ(peak, 0);
+    }
   }
 }
 
