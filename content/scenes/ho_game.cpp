@@ -9,6 +9,7 @@
 #include "game/hidden_objects/ho_manager.h"
 #include "game/hidden_objects/ho_manager_additional.h"
 #include "game/hidden_objects/period_controller.h"
+#include "game/minigames/framework/scene_background_music.h"
 #include "platform/object/game_object.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/scene.h"
@@ -103,6 +104,8 @@ void BuildHOGame(Scene& scene) {
   manager._staticLevels = HOStaticLevels();
   manager._scrollLevels = HOScrollLevels();
   manager._HODatabase = HOGameDatabase();
+  GameObject::Create("Music", scene).AddComponent<Game::SceneBackgroundMusic>("music_hidden");
+
   // The hint button's hand, over the item it hints.
   GameObject& hintHand = GameObject::Create("HintHand", scene);
   auto& pointer = hintHand.AddComponent<Game::HintHand>();

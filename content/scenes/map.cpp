@@ -11,6 +11,7 @@
 #include "content/kit/scene_camera.h"
 #include "game/go_to_scene_button.h"
 #include "game/helpers/qdo_virtual.h"
+#include "game/minigames/framework/scene_background_music.h"
 #include "game/progress/custom_shadow.h"
 #include "game/progress/ho_level_button.h"
 #include "game/progress/ho_panel_button.h"
@@ -534,6 +535,7 @@ void BuildMap(Scene& scene) {
   link.open = &open;
   link.close = &close;
   canvas.AddComponent<Game::MapBackKey>().panel = &additional;
+  GameObject::Create("Music", scene).AddComponent<Game::SceneBackgroundMusic>("music_map");
 }
 
 }  // namespace content

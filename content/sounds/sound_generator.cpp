@@ -14,6 +14,7 @@
 #include "content/sounds/effect_recipe.h"
 #include "content/sounds/espeak.h"
 #include "content/sounds/loudness.h"
+#include "content/sounds/music.h"
 #include "content/sounds/ogg_writer.h"
 #include "content/sounds/voice_table.h"
 #include "platform/audio/audio_clip.h"
@@ -191,10 +192,23 @@ SoundGeneratorResult GenerateSounds(const SoundGeneratorOptions& options) {
     ++result.effects;
   }
 
-  std::optional<std::string> espeak;
-  if (options.use_espeak) espeak = FindEspeak();
   const fs::path scratch = options.scratch_dir.empty() ? out.parent_path() / "espeak-home"
                                                        : fs::path(options.scratch_dir);
+  const std::optional<FluidSynth> fluidsynth = FindFluidSynth();
+  result.music_by_fluidsynth = fluidsynth.has_value();
+  for (const Tune& tune : GameTunes()) {
+    std::string why;
+    std::vector<float> samples =
+        RenderTune(tune, kGeneratedSoundRate, fluidsynth, (scratch / "music").string(), &why);
+    if (!why.empty()) result.warnings.push_back(why);
+    NormaliseLoudness(samples, kGeneratedSoundRate, kMusicLoudness);
+    WriteOggVorbis((non_language / (std::string(tune.name) + ".ogg")).string(), samples,
+                   kGeneratedSoundRate, Serial("NonLanguage", tune.name));
+    ++result.music;
+  }
+
+  std::optional<std::string> espeak;
+  if (options.use_espeak) espeak = FindEspeak();
   for (const auto& [language, table] : tables) {
     result.languages.push_back(language);
     const fs::path folder = sounds / "MultiLanguage" / language;

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -15,6 +17,7 @@
 
 #include "content/sounds/effect_recipe.h"
 #include "content/sounds/loudness.h"
+#include "content/sounds/music.h"
 #include "content/sounds/voice_table.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/resources/resources.h"
@@ -193,6 +196,69 @@ TEST_F(ShippedSoundsTest, VoicesAndEffectsPlayAtOneLoudness) {
     // Quieter only when its peak already stood at the ceiling.
     if (lufs < content::kClipLoudness - kCodingSlack) EXPECT_GT(peak, 0.8);
   }
+}
+
+// Every scene's tune is a whole loop at the music's level, under the voices.
+TEST_F(ShippedSoundsTest, EveryTuneIsALoopOfItsLengthAtTheMusicLevel) {
+  EXPECT_EQ(result_->music, static_cast<int>(content::GameTunes().size()));
+  for (const content::Tune& tune : content::GameTunes()) {
+    SCOPED_TRACE(tune.name);
+    const auto clip = platform::AudioClip::Decode(
+        (Resources() / "Sounds" / "NonLanguage" / (std::string(tune.name) + ".ogg")).string());
+    EXPECT_EQ(size_t(clip->samples()), Samples(content::TuneBeats(tune) * 60 / tune.bpm));
+    EXPECT_NEAR(content::IntegratedLoudness(clip->data(), clip->frequency()),
+                content::kMusicLoudness, 1.0);
+  }
+}
+
+TEST(MusicTest, NotesNameMidiKeys) {
+  struct Case {
+    const char* name;
+    int key;
+  };
+  for (const Case& c : {Case{"C4", 60}, Case{"A4", 69}, Case{"F#3", 54}, Case{"Bb1", 34},
+                        Case{"C-1", -1}, Case{"H2", -1}, Case{"C", -1}, Case{"E#x", -1}}) {
+    SCOPED_TRACE(c.name);
+    if (c.key < 0) {
+      EXPECT_THROW(content::MidiNote(c.name), std::runtime_error);
+    } else {
+      EXPECT_EQ(content::MidiNote(c.name), c.key);
+    }
+  }
+}
+
+// A tiny tune as a MIDI file: the header, the tempo, and each note's on and
+// off at its beat (480 ticks a beat), the second pass right after the first.
+TEST(MusicTest, ATuneBecomesAMidiFileWithItsNotesOnTheBeat) {
+  const content::Tune tune{"t", 120, {{0, 100, "C4:1 -:1", "sine"}}};
+  const std::vector<std::uint8_t> midi = content::TuneMidi(tune, 2, 0);
+  const std::vector<std::uint8_t> head = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 1, 0xE0};
+  ASSERT_GT(midi.size(), head.size());
+  EXPECT_TRUE(std::equal(head.begin(), head.end(), midi.begin()));
+  const std::vector<std::uint8_t> track(midi.begin() + 22, midi.end());
+  const std::vector<std::uint8_t> expected = {
+      0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,  // 120 bpm
+      0x00, 0xC0, 0x00,                          // piano
+      0x00, 0x90, 60,   100,                     // on at 0
+      0x83, 0x3A, 0x80, 60,   0,                 // off at 0.92 beat (442 ticks)
+      0x84, 0x06, 0x90, 60,   100,               // on at beat 2 (960)
+      0x83, 0x3A, 0x80, 60,   0,                 // off at 2.92 beats
+      0x84, 0x06, 0xFF, 0x2F, 0x00,              // end at beat 4
+  };
+  EXPECT_EQ(track, expected);
+  const content::Tune uneven{"u", 120, {{0, 100, "C4:1", "sine"}, {32, 100, "C2:2", "tri"}}};
+  EXPECT_THROW(content::TuneBeats(uneven), std::runtime_error);
+}
+
+TEST(MusicTest, WithoutFluidSynthOurSynthesizerPlaysTheTune) {
+  const content::Tune& tune = content::GameTunes().front();
+  std::string why;
+  const std::vector<float> s = content::RenderTune(tune, kRate, std::nullopt, "", &why);
+  EXPECT_EQ(s.size(), Samples(content::TuneBeats(tune) * 60 / tune.bpm));
+  EXPECT_TRUE(why.empty());
+  double peak = 0;
+  for (float x : s) peak = std::max(peak, double(std::abs(x)));
+  EXPECT_GT(peak, 0.05);
 }
 
 TEST(LoudnessTest, NormalisingReachesTheTargetWithinThePeakCeiling) {
