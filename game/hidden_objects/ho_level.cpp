@@ -262,8 +262,10 @@ void HOLevel::CheckCompleted() {
 
 std::vector<Ref<HiddenObject>> HOLevel::AliveItems() const {
   std::vector<Ref<HiddenObject>> alive;
+  // A found item still flying to the panel is not there to be hinted (and a
+  // hint would cut its flight short).
   for (const Ref<HiddenObject>& ho : _allExistingHO) {
-    if (ho) alive.push_back(ho);
+    if (ho && !ho->IsFound()) alive.push_back(ho);
   }
   return alive;
 }

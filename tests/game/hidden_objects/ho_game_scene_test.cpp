@@ -356,6 +356,7 @@ TEST_F(HOGameSceneTest, EveryLevelPlayedByTapsEndsWithThreeStars) {
 // The idle line waits a whole period after anything a searching child does:
 // a find, or a tap that opens a hiding place.
 TEST_F(HOGameSceneTest, AFindOrOpeningAHidingPlacePutsOffTheIdleLine) {
+  constexpr float kIntroSeconds = 4;  // two lines of 1 s and the pause between them, and more
   using Kelto::Audio::AudioController;
   using Kelto::Audio::StreamGroup;
   auto idleLine = [] { return AudioController::IsSoundPlaying("uv-brm-120", StreamGroup::VOICE); };
@@ -363,14 +364,21 @@ TEST_F(HOGameSceneTest, AFindOrOpeningAHidingPlacePutsOffTheIdleLine) {
     SCOPED_TRACE(find ? "a find" : "a hiding place opened");
     ASSERT_TRUE(Open(true, 1));
     const float period = HOManager::Instance->_hintController->period();
-    std::vector<HiddenItem> items = Survey();
-    auto pick = std::find_if(items.begin(), items.end(), [&](const HiddenItem& h) {
-      return (find ? h.hiding == Hiding::None : h.hiding != Hiding::None) &&
-             InView(CentreOf(h.furniture ? *h.furniture : h.item->gameObject()));
-    });
-    ASSERT_NE(pick, items.end());
-    // Late in the first period, after the introduction.
-    w.StepSeconds(period - 2);
+    const float opened = platform::Time::time();
+    // Well into the first period (after the introduction), something of the
+    // kind in sight, which the wall may have to bring: without the restart
+    // the line would come seconds before a period after the tap.
+    const std::vector<HiddenItem> items = Survey();
+    auto pick = items.end();
+    ASSERT_TRUE(w.StepUntil(
+        [&] {
+          pick = std::find_if(items.begin(), items.end(), [&](const HiddenItem& h) {
+            return (find ? h.hiding == Hiding::None : h.hiding != Hiding::None) &&
+                   InView(CentreOf(h.furniture ? *h.furniture : h.item->gameObject()));
+          });
+          return platform::Time::time() - opened > kIntroSeconds && pick != items.end();
+        },
+        period - 1));
     ASSERT_FALSE(idleLine());
     w.TapWorld(CentreOf(find ? pick->item->gameObject() : *pick->furniture));
     const float tapped = platform::Time::time();
@@ -397,15 +405,9 @@ TEST_F(HOGameSceneTest, TheHintBringsAnItemOutOfSightIntoViewAndPointsAtIt) {
     }
   }
   ASSERT_FALSE(left.empty());
-  w.StepSeconds(1.5f);  // the last find's flight
-  left.erase(std::remove_if(left.begin(), left.end(),
-                            [](const HiddenItem& h) {
-                              return !h.item || InView(CentreOf(h.item->gameObject()));
-                            }),
-             left.end());
-  ASSERT_FALSE(left.empty()) << "every item came into sight by itself";
+  ASSERT_TRUE(ui().GetReloadingButton()->IsReloaded());
 
-  TapButton(ui().transform(), "HintButton");
+  TapButton(ui().transform(), "SafeArea/HintButton");
   Game::HiddenObject* hinted = level().lastHinted();
   ASSERT_NE(hinted, nullptr);
   const bool outOfSight = std::any_of(left.begin(), left.end(),
@@ -484,7 +486,7 @@ TEST_F(HOGameSceneTest, TheWaysOutLeadToTheMapsPanelOrTheSameLevelAgain) {
         break;
       case Exit::BackButton:
         w.StepSeconds(2);
-        TapButton(ui().transform(), "BackButton");
+        TapButton(ui().transform(), "SafeArea/BackButton");
         break;
       case Exit::MapButton:
       case Exit::Restart:

@@ -249,7 +249,7 @@ TEST(MixerLimiterTest, ThirtyTwoLoudSourcesNeverClipAndTheGainComesBack) {
   mixer.Mix(out.data(), kRate);
   float loudest = 0;
   for (float s : out) loudest = std::max(loudest, std::fabs(s));
-  EXPECT_LE(loudest, Mixer::kLimiterCeiling);
+  EXPECT_LE(loudest, Mixer::kLimiterCeiling + 1e-6f);
   EXPECT_GT(loudest, 0.9f);  // limited, not silenced
 
   auto quiet = AudioClip::Create("quiet", 100, 1, kRate, std::vector<float>(100, 0.25f));
