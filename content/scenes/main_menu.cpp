@@ -9,12 +9,14 @@
 #include "content/kit/menu_ui.h"
 #include "content/kit/pictures.h"
 #include "content/kit/scene_camera.h"
+#include "game/characters/character_greeting.h"
 #include "game/minigames/framework/scene_background_music.h"
 #include "game/progress/main_menu_manger.h"
 #include "localization/lang_button.h"
 #include "localization/lang_toggle.h"
 #include "localization/languages.h"
 #include "platform/object/game_object.h"
+#include "platform/physics2d/box_collider2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene.h"
@@ -43,6 +45,11 @@ constexpr int kRelaxedMode = 5;
 constexpr float kFloorY = -3;
 constexpr Vec3 kBrumoAt{-5.4f, kFloorY, 0};
 constexpr Vec3 kDadeduAt{5.2f, kFloorY, 0};
+// Their touch targets (from the feet up) and what each says when tapped.
+constexpr Vec2 kBrumoTouch{1.6f, 3.2f};
+constexpr Vec2 kDadeduTouch{1.4f, 2.4f};
+constexpr const char* kBrumoHello = "brm-69";
+constexpr const char* kDadeduHello = "ji-12";
 constexpr Vec3 kHillAt{0, kFloorY - 1.2f, 0};
 constexpr Vec3 kHouseAt{0, 1.4f, 0};
 constexpr Vec3 kRoofAt{0, 3.55f, 0};
@@ -108,11 +115,21 @@ void Landscape(Scene& scene) {
   }
 }
 
+// A tap on a character: he waves and greets the child.
+void Greets(const kit::FamilyCharacter& c, Vec2 size, const std::string& line) {
+  c.root->AddComponent<BoxCollider2D>(size, Vec2{0, size.y / 2});
+  auto& greeting = c.root->AddComponent<Game::Characters::CharacterGreeting>();
+  greeting.model = Ref<Game::Characters::BrumoFamilyCharacterModel>(c.model);
+  greeting.line = line;
+}
+
 void Family(Scene& scene) {
   Transform& family = GameObject::Create("Family", scene).transform();
   auto brumo = kit::MakeFamilyCharacter(kit::FamilyMember::Brumo, kBrumoAt, &family, 0);
   brumo.model->SetFaceDirection(false);  // towards the middle
-  kit::MakeFamilyCharacter(kit::FamilyMember::Dadedu, kDadeduAt, &family, 100);
+  Greets(brumo, kBrumoTouch, kBrumoHello);
+  auto dadedu = kit::MakeFamilyCharacter(kit::FamilyMember::Dadedu, kDadeduAt, &family, 100);
+  Greets(dadedu, kDadeduTouch, kDadeduHello);
 }
 
 AudioToggle& SoundToggle(const std::string& name, Transform& parent, Vec2 at, Toggles type,
