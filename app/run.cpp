@@ -1,5 +1,7 @@
 #include "app/run.h"
 
+#include "platform/device/phone_store.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +31,24 @@
 
 namespace app {
 namespace {
+
+// The simulated store's answers from the command line; realistic pacing, so
+// that a player sees the check and the download happen.
+void ApplyPhoneStore(const Options& options) {
+  platform::PhoneStore& store = platform::PhoneStore::Get();
+  store.answer_delay_ms = 400;
+  if (options.phone_update) {
+    using Kind = Options::PhoneUpdate::Kind;
+    const auto& u = *options.phone_update;
+    store.update_check_throws = u.kind == Kind::Fail;
+    store.update_check_answers = u.kind != Kind::Silent;
+    store.update_available = u.kind == Kind::Download;
+    constexpr double kMegabyte = 1024.0 * 1024.0;
+    store.update_bytes = static_cast<int64_t>(u.megabytes * kMegabyte);
+    store.update_bytes_per_second = static_cast<int64_t>(u.megabytes_per_second * kMegabyte);
+  }
+  if (auto review = platform::ParseReview(options.phone_review)) store.review = *review;
+}
 
 // An autoplay run without --frames or --seconds stops at the end of the story
 // or after this much game time, whichever comes first.
@@ -113,6 +133,7 @@ int Run(const Options& options) {
     po.screen_height = *options.window_height;
   }
   platform::Platform boot(po);
+  ApplyPhoneStore(options);
   // Voices, effects and music the build generated (content/sounds).
   platform::Resources::Mount(BRUMO_GENERATED_RESOURCES_DIR);
   if (!options.lang.empty()) {

@@ -10,6 +10,7 @@
 #include "scenes/scene_loader_base.h"
 #include "services/analytics_engine_log.h"
 #include "services/analytics_service_log.h"
+#include "services/in_app_update.h"
 #include "ui/service_windows.h"
 
 namespace Kelto {
@@ -23,6 +24,8 @@ void RegisterStartupCalls() {
   // Not gated: the scene loader's window calls must reach the windows.
   platform::StartupHooks::AddBeforeFirstScene("ServiceWindows.Connect",
                                               [] { ServiceWindows::Connect(); });
+  // Not gated: the first scene waits for a pending update.
+  platform::StartupHooks::AddBeforeFirstScene("InAppUpdate.Init", [] { InAppUpdate::Init(); });
 
   // After "InitScene" is loaded.
   platform::StartupHooks::AddAfterFirstScene("TweenLibraryInit.InitDefault",

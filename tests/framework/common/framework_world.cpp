@@ -26,6 +26,8 @@
 #include "services/analytics_manager.h"
 #include "services/analytics_service_log.h"
 #include "services/engine_remote_settings.h"
+#include "services/native_notifications.h"
+#include "services/rate_me_module.h"
 #include "services/remote_config.h"
 #include "ui/canvas_blocker.h"
 #include "ui/ordered_views_manager.h"
@@ -65,6 +67,8 @@ void FrameworkWorld::ResetFrameworkState() {
   Kelto::QuitMenu::text_lookup = nullptr;
   Kelto::Audio::AudioControllerBase::Reset();
   Kelto::Vibration::Reset();
+  Kelto::RateMeModule::Reset();
+  Kelto::NativeNotifications::Reset();
   platform::StartupHooks::Clear();
 }
 
