@@ -23,6 +23,7 @@
 #include "scenes/scene_links.h"
 #include "scenes/scene_loader_base.h"
 #include "scenes/service_fade.h"
+#include "scenes/splash_movie.h"
 #include "services/analytics_manager.h"
 #include "services/analytics_service_log.h"
 #include "services/engine_remote_settings.h"
@@ -68,6 +69,7 @@ void FrameworkWorld::ResetFrameworkState() {
   Kelto::Audio::AudioControllerBase::Reset();
   Kelto::Vibration::Reset();
   Kelto::RateMeModule::Reset();
+  Kelto::SceneManagement::SplashMovie::Reset();
   Kelto::NativeNotifications::Reset();
   platform::StartupHooks::Clear();
 }
