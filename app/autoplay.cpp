@@ -8,6 +8,7 @@
 #include "platform/loop/time.h"
 #include "platform/object/game_object.h"
 #include "platform/scene/scene_manager.h"
+#include "services/rate_me_components.h"
 
 namespace app {
 namespace {
@@ -42,10 +43,21 @@ void Autoplay::OnFrame() {
       return;
     }
   }
-  if (name != "MainMenu") return;
+  if (name != "MainMenu" && name != "RateMeScene") return;
   const double now = platform::Time::unscaledTimeAsDouble();
   if (menu_since_ < 0) menu_since_ = now;
   if (now - menu_since_ < kMenuPause) return;
+  if (name == "RateMeScene") {
+    // A parent who would rather not rate now (the phone asks after level 5).
+    for (platform::GameObject* root : active->GetRootGameObjects()) {
+      if (auto* close = root->GetComponentInChildren<Kelto::CloseButton>()) {
+        close->OnButtonClick();
+        menu_since_ = now + 1e9;
+        return;
+      }
+    }
+    return;
+  }
   for (platform::GameObject* root : active->GetRootGameObjects()) {
     if (auto* menu = root->GetComponentInChildren<Game::MainMenuManger>()) {
       menu->PlayGame(kNormalGameMode);

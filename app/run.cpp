@@ -32,11 +32,13 @@
 namespace app {
 namespace {
 
-// The simulated store's answers from the command line; realistic pacing, so
-// that a player sees the check and the download happen.
-void ApplyPhoneStore(const Options& options) {
+// The simulated store's answers from the command line. In a window the
+// answers take as long as a phone's (a player sees the check happen);
+// headless runs race ahead of the wall clock, so the plain answers come at
+// once there and only a download asked for runs on the wall clock.
+void ApplyPhoneStore(const Options& options, bool windowed) {
   platform::PhoneStore& store = platform::PhoneStore::Get();
-  store.answer_delay_ms = 400;
+  if (windowed) store.answer_delay_ms = 400;
   if (options.phone_update) {
     using Kind = Options::PhoneUpdate::Kind;
     const auto& u = *options.phone_update;
@@ -133,7 +135,7 @@ int Run(const Options& options) {
     po.screen_height = *options.window_height;
   }
   platform::Platform boot(po);
-  ApplyPhoneStore(options);
+  ApplyPhoneStore(options, window != nullptr);
   // Voices, effects and music the build generated (content/sounds).
   platform::Resources::Mount(BRUMO_GENERATED_RESOURCES_DIR);
   if (!options.lang.empty()) {
