@@ -56,10 +56,10 @@ void RataMeBaseOffer::OnDialogueClosed(bool) {
 
 void RataMeBaseOffer::AddRateMeInfoToHiddenMenu(std::string& report) {
   std::unique_ptr<RataMeBaseOffer> offer = game_offer ? game_offer() : nullptr;
-  AddRateMeInfoToHiddenMenu(report, offer.get());
+  AppendRateMeInfo(report, offer.get());
 }
 
-void RataMeBaseOffer::AddRateMeInfoToHiddenMenu(std::string& report, RataMeBaseOffer* offer) {
+void RataMeBaseOffer::AppendRateMeInfo(std::string& report, RataMeBaseOffer* offer) {
   report += "Rate Me ";
   if (!offer) {
     report += "is <b>not defined!</b>";

@@ -41,7 +41,7 @@ class RataMeBaseOffer : public SceneManagement::SceneOfferBase {
   // The developer menu's information hook: appends what the game's offer
   // does to `report` (`offer` null: none could be made).
   static void AddRateMeInfoToHiddenMenu(std::string& report);
-  static void AddRateMeInfoToHiddenMenu(std::string& report, RataMeBaseOffer* offer);
+  static void AppendRateMeInfo(std::string& report, RataMeBaseOffer* offer);
 };
 
 }  // namespace Kelto

@@ -17,6 +17,7 @@
 #include "services/in_app_review.h"
 #include "services/in_app_update.h"
 #include "tests/framework/common/framework_world.h"
+#include "ui/ordered_views_manager.h"
 
 namespace {
 
@@ -224,6 +225,22 @@ TEST(ExternalLinksTest, OnlyWellFormedAddressesAreOpened) {
     EXPECT_EQ(platform::Device::openedUrls().size(), recorded + (c.opened ? 1 : 0)) << c.url;
   }
   EXPECT_EQ(w.log().Count("Refused to open the address"), 5);
+}
+
+TEST(ExternalLinksTest, ALinkViewTakesPartInTheOrderedViewsWhileEnabled) {
+  FrameworkWorld w;
+  auto& o = platform::GameObject::Create("Banner link");
+  auto& link = o.AddComponent<Kelto::ExternalLinkComponent>();
+  std::vector<std::string> told;
+  link.OnExternalLinkShow += [&] { told.push_back("show"); };
+  link.OnExternalLinkHide += [&] { told.push_back("hide"); };
+  const platform::Ref<Kelto::IOrderedView> view(&link);
+  EXPECT_TRUE(Kelto::OrderedViewsManager::Contains(view));
+  link.Show(false);
+  link.OnVisibilityChanged(true);
+  EXPECT_EQ(told, (std::vector<std::string>{"hide", "show"}));
+  o.SetActive(false);
+  EXPECT_FALSE(Kelto::OrderedViewsManager::Contains(view));
 }
 
 TEST(ExternalLinksTest, PolicyLinkReadsTheSettingsAndHidesWithoutAnAddress) {

@@ -238,7 +238,7 @@ TEST_F(RateMeTest, TheDeveloperMenuInformation) {
   Kelto::RataMeBaseOffer::AddRateMeInfoToHiddenMenu(report);
   EXPECT_EQ(report, "Rate Me after: <b>Game5 Game7 </b>scenes. With interval: <b>65</b> sec\n");
   report.clear();
-  Kelto::RataMeBaseOffer::AddRateMeInfoToHiddenMenu(report, nullptr);
+  Kelto::RataMeBaseOffer::AppendRateMeInfo(report, nullptr);
   EXPECT_EQ(report, "Rate Me is <b>not defined!</b>\n");
 }
 
