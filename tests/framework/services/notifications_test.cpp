@@ -120,7 +120,7 @@ TEST_F(NotificationsTest, TimesAndIds) {
   constexpr int64_t kMidnight = kNowMillis - (10 * 3600 + 30 * 60) * 1000LL;  // Thursday 00:00
   constexpr int64_t kDay = 86400000LL;
   const Case cases[] = {
-      // Today, although 09:00 has passed, plus the one minute after 00:01.
+      // Today although 09:00 has passed, one minute late: counted from 00:01.
       {"same weekday, passed", Thursday, 9, 0, kMidnight + (9 * 60 + 1) * 60000LL},
       {"same weekday, later", Thursday, 18, 30, kMidnight + (18 * 60 + 31) * 60000LL},
       {"next day", Friday, 8, 0, kMidnight + kDay + (8 * 60 + 1) * 60000LL},
