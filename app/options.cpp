@@ -62,6 +62,23 @@ std::optional<std::array<int, 4>> ParseInsets(const std::string& s) {
   return out;
 }
 
+// "X,Y@S": pixels and seconds, none negative.
+std::optional<Options::Tap> ParseTap(const std::string& s) {
+  Options::Tap t;
+  const char* p = s.data();
+  const char* end = s.data() + s.size();
+  auto [after_x, ex] = std::from_chars(p, end, t.x);
+  if (ex != std::errc() || t.x < 0 || after_x == end || *after_x != ',') return std::nullopt;
+  auto [after_y, ey] = std::from_chars(after_x + 1, end, t.y);
+  if (ey != std::errc() || t.y < 0 || after_y == end || *after_y != '@') return std::nullopt;
+  const std::string seconds(after_y + 1, end);
+  char* stop = nullptr;
+  t.seconds = std::strtod(seconds.c_str(), &stop);
+  if (seconds.empty() || *stop != '\0' || !std::isfinite(t.seconds) || t.seconds < 0)
+    return std::nullopt;
+  return t;
+}
+
 // "scroll:N" or "static:N", N from 1 to 99.
 std::optional<Options::HOLevel> ParseHOLevel(const std::string& s) {
   const size_t colon = s.find(':');
@@ -98,7 +115,9 @@ std::string Usage() {
          "                         scroll:1..3 or static:1..3 (default scroll:1)\n"
          "  --phone-update WHAT    the simulated store's update at start-up (phone profile):\n"
          "                         none, fail, silent, or MB[@MB/s] to download, e.g. 24@6\n"
-         "  --phone-review HOW     how the simulated review ends: complete, fail or silent\n";
+         "  --phone-review HOW     how the simulated review ends: complete, fail or silent\n"
+         "  --tap X,Y@S            tap at X,Y pixels from the top-left corner after S\n"
+         "                         seconds of game time (repeatable; for screenshots)\n";
 }
 
 static std::optional<Options::PhoneUpdate> ParsePhoneUpdate(const std::string& text) {
@@ -221,6 +240,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!v || (*v != "complete" && *v != "fail" && *v != "silent"))
         return {std::nullopt, "--phone-review needs complete, fail or silent"};
       o.phone_review = *v;
+    } else if (a == "--tap") {
+      auto v = value("a tap");
+      if (!v) return missing("a tap like 100,200@1.5");
+      auto tap = ParseTap(*v);
+      if (!tap) return {std::nullopt, "--tap needs X,Y@SECONDS like 100,200@1.5, not '" + *v + "'"};
+      o.taps.push_back(*tap);
     } else {
       return {std::nullopt, "unknown option '" + a + "' (see --help)"};
     }

@@ -45,6 +45,13 @@ struct Options {
   std::optional<PhoneUpdate> phone_update;
   // "complete", "fail" or "silent": how the simulated review flow ends.
   std::string phone_review;
+  // Taps the run makes by itself: at `seconds` of game time (unscaled), a
+  // tap at (x, y) pixels from the top-left corner of the screen.
+  struct Tap {
+    int x = 0, y = 0;
+    double seconds = 0;
+  };
+  std::vector<Tap> taps;
 };
 
 struct ParseResult {

@@ -14,7 +14,9 @@
 #include "platform/audio/audio_system.h"
 #include "platform/base/random.h"
 #include "platform/prefs/prefs.h"
+#include "platform/ui/rect_transform.h"
 #include "scenes/scene_loader_base.h"
+#include "ui/canvas_constructor.h"
 
 namespace Kelto::Audio {
 
@@ -53,6 +55,13 @@ bool ParseSeconds(std::string_view text, float& out) {
 }
 
 }  // namespace
+
+void AudioControllerBase::AddMuteMusicToHiddenMenu(platform::RectTransform& parent) {
+  const bool on = !GetGroup(AudioGroupSettings::MUSIC).IsMuted();
+  CanvasConstructor::AddToggle(parent.transform(), "Enable Music", on, [](bool s) {
+    AudioControllerBase::GetGroup(AudioGroupSettings::MUSIC).Mute(!s, false);
+  });
+}
 
 void AudioControllerBase::EnsureCreated() {
   if (created_) {

@@ -38,6 +38,10 @@
 #include "audio/audio_stream_container.h"
 #include "audio/playing_sound.h"
 
+namespace platform {
+class RectTransform;
+}
+
 namespace Kelto::Audio {
 
 class AudioControllerBase {
@@ -101,6 +105,10 @@ class AudioControllerBase {
   // Transition handlers (subscribed to the scene loader at creation).
   static void OnSceneTransitionStart();
   static void OnSceneLoadProgressChange(float progress);
+
+  // Developer menu: the toggle "Enable Music", on while the music group is
+  // not muted; a change mutes or unmutes it for this run only.
+  static void AddMuteMusicToHiddenMenu(platform::RectTransform& parent);
 
   // Creates the module now when it does not exist (or belongs to an engine
   // that is gone).

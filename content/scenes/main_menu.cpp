@@ -5,6 +5,7 @@
 #include "content/kit/dialogue_panel.h"
 #include "content/kit/family.h"
 #include "content/kit/flags.h"
+#include "content/kit/hidden_menu_target.h"
 #include "content/kit/menu_ui.h"
 #include "content/kit/pictures.h"
 #include "content/kit/scene_camera.h"
@@ -274,6 +275,9 @@ void BuildMainMenu(Scene& scene) {
   GameObject& canvas = kit::MakeOverlayCanvas("Menu Canvas");
   Buttons(canvas.transform(), manager);
   SettingsPanel(canvas.transform());
+  // The developer menu's hidden target: the top-left corner (the settings
+  // button holds the other).
+  kit::AddHiddenMenuTarget(canvas.transform(), {0, 1}, 1.4f * kit::kCanvasUnitsPerWorldUnit);
   // The settings button opens the panel made after it (drawn above the buttons).
   Transform* settings = canvas.transform().Find("SettingsButton");
   Transform* panel = canvas.transform().Find("SettingsPanel");

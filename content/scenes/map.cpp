@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/kit/hidden_menu_target.h"
 #include "content/kit/pictures.h"
 #include "content/kit/scene_camera.h"
 #include "game/go_to_scene_button.h"
@@ -82,6 +83,9 @@ constexpr float kSparkleRadius = 0.7f;
 
 // The hidden-object panel.
 constexpr Vec2 kOpenButtonAt{-5.6f, 4.0f};
+// The developer menu's hidden target: the top-right corner, clear of the buttons.
+constexpr Vec2 kHiddenMenuCorner{1, 1};
+constexpr float kHiddenMenuSide = 1.4f;
 constexpr float kOpenButtonSize = 1.4f;
 constexpr Vec3 kOpenButtonPulsation{0.1f, 0.1f, 0};
 constexpr Vec2 kPanelSize{12.4f, 6.6f};
@@ -516,6 +520,8 @@ void BuildMap(Scene& scene) {
   auto& link = additionalObject.AddComponent<PanelAutorunLink>();
   link.open = &open;
   link.close = &close;
+
+  kit::AddHiddenMenuTarget(ui, kHiddenMenuCorner, kHiddenMenuSide * kUnit);
 }
 
 }  // namespace content

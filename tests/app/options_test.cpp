@@ -67,6 +67,16 @@ TEST(Options, PhoneStoreAnswers) {
   }
 }
 
+TEST(Options, TapsKeepTheirOrderAndValues) {
+  auto r = ParseOptions({"--tap", "10,20@1.5", "--tap", "0,0@0"});
+  ASSERT_TRUE(r.options) << r.error;
+  ASSERT_EQ(r.options->taps.size(), 2u);
+  EXPECT_EQ(r.options->taps[0].x, 10);
+  EXPECT_EQ(r.options->taps[0].y, 20);
+  EXPECT_DOUBLE_EQ(r.options->taps[0].seconds, 1.5);
+  EXPECT_DOUBLE_EQ(r.options->taps[1].seconds, 0);
+}
+
 TEST(Options, BadInputGivesOneClearLine) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{"--frames"}, "--frames needs a frame count"},
@@ -98,6 +108,12 @@ TEST(Options, BadInputGivesOneClearLine) {
       {{"--phone-update", "0"}, "MB[@MB/s], not '0'"},
       {{"--phone-update", "-5@2"}, "MB[@MB/s]"},
       {{"--phone-review", "maybe"}, "--phone-review needs complete, fail or silent"},
+      {{"--tap"}, "--tap needs a tap like 100,200@1.5"},
+      {{"--tap", "10,20"}, "X,Y@SECONDS like 100,200@1.5, not '10,20'"},
+      {{"--tap", "10,-20@1"}, "X,Y@SECONDS"},
+      {{"--tap", "10,20@"}, "X,Y@SECONDS"},
+      {{"--tap", "10,20@-1"}, "X,Y@SECONDS"},
+      {{"--tap", "10,20@1s"}, "X,Y@SECONDS"},
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"stray"}, "unknown option 'stray'"},
   };
