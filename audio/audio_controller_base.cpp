@@ -5,6 +5,7 @@
 #include "ads/kelto_ads.h"
 #include "audio/audio_core_bridge.h"
 #include "audio/audio_stream.h"
+#include "audio/music_ducking.h"
 #include "core/kelto_debug.h"
 #include "core/kelto_settings.h"
 #include "core/pause_manager.h"
@@ -84,6 +85,10 @@ void AudioControllerBase::Create() {
   for (size_t i = 0; i < settings.size(); ++i) {
     groups_.push_back(std::make_unique<AudioStreamContainer>(
         settings[i], GetDefaultNameGroup(static_cast<int>(i))));
+  }
+  for (auto& g : groups_) {
+    if (g->IsMusicLike() && g->src_parent)
+      g->src_parent->AddComponent<MusicDucking>().music = g.get();
   }
   SceneLoaderBase::OnScreenObscured() += TransitionStartAction();
   SceneLoaderBase::OnLoadProgressChange() -= LoadProgressAction();

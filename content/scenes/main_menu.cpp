@@ -9,6 +9,7 @@
 #include "content/kit/menu_ui.h"
 #include "content/kit/pictures.h"
 #include "content/kit/scene_camera.h"
+#include "game/minigames/framework/scene_background_music.h"
 #include "game/progress/main_menu_manger.h"
 #include "localization/lang_button.h"
 #include "localization/lang_toggle.h"
@@ -270,6 +271,7 @@ void BuildMainMenu(Scene& scene) {
   Reminder(scene);
   Landscape(scene);
   Family(scene);
+  GameObject::Create("Music", scene).AddComponent<Game::SceneBackgroundMusic>("music_menu");
 
   if (!Resources::HasTemplate(kMenuLangToggleTemplate)) RegisterLangToggle();
   GameObject& canvas = kit::MakeOverlayCanvas("Menu Canvas");

@@ -5,6 +5,8 @@
 //                                                    (its clip under a second name)
 // Languages are the <Language>.tsv files of the voices folder (see
 // voice_table.h); effects come from one recipe table (see effect_recipe.h).
+// The tunes of music.h are rendered by FluidSynth when it and a General MIDI
+// SoundFont are installed, else by our synthesizer, into NonLanguage too.
 // Voices are spoken by espeak-ng when it is wanted and found, each speaker
 // (by clip prefix) with a voice of its own; otherwise, and for any line
 // espeak-ng fails on, a soft tone whose length follows the text stands in.
@@ -35,6 +37,8 @@ struct SoundGeneratorResult {
   int voice_clips = 0;                 // over all languages
   int spoken = 0;                      // of which espeak-ng spoke
   int effects = 0;
+  int music = 0;                      // tunes
+  bool music_by_fluidsynth = false;   // else by our own synthesizer
   std::vector<std::string> warnings;  // lines espeak-ng failed on, unknown languages
 };
 

@@ -14,6 +14,7 @@
 #include "scenes/scene_loader_base.h"
 #include "scenes/service_fade.h"
 #include "services/analytics_manager.h"
+#include "tests/game/content/silent_tunes.h"
 
 namespace testing_support {
 
@@ -67,6 +68,7 @@ StoryWorld::StoryWorld(std::function<void()> before_start, Clips clips)
     platform::Resources::RegisterAsset<platform::AudioClip>(
         "Sounds/NonLanguage/" + name,
         platform::AudioClip::Create(name, static_cast<int>(seconds * kRate), 1, kRate, {}));
+  RegisterSilentTunes(kRate);
   if (before_start) before_start();
   Start();
   StepUntil([] { return !Kelto::SceneManagement::ServiceFade::covering(); }, 5);
