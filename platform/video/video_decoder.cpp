@@ -1,7 +1,5 @@
 #include "platform/video/video_decoder.h"
 
-#include <cstring>
-
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -38,7 +36,6 @@ struct VideoDecoder::Impl {
   bool pending = false;
   double pending_time = 0;
   std::vector<uint8_t> rgba;
-  std::vector<uint8_t> rows;
   int64_t frames = 0;
   std::string error;
 
@@ -97,16 +94,13 @@ struct VideoDecoder::Impl {
       return;
     }
     const size_t stride = static_cast<size_t>(w) * 4;
-    rows.resize(stride * static_cast<size_t>(h));
-    uint8_t* dst[4] = {rows.data(), nullptr, nullptr, nullptr};
-    int dst_stride[4] = {static_cast<int>(stride), 0, 0, 0};
+    rgba.resize(stride * static_cast<size_t>(h));
+    // Our pictures keep their rows bottom to top: the scaler writes the top
+    // row last, through a negative stride, so no second copy is needed.
+    uint8_t* dst[4] = {rgba.data() + stride * static_cast<size_t>(h - 1), nullptr, nullptr,
+                       nullptr};
+    int dst_stride[4] = {-static_cast<int>(stride), 0, 0, 0};
     sws_scale(scaler, decoded->data, decoded->linesize, 0, h, dst, dst_stride);
-    // Our pictures keep their rows bottom to top.
-    rgba.resize(rows.size());
-    for (int y = 0; y < h; ++y) {
-      std::memcpy(rgba.data() + static_cast<size_t>(h - 1 - y) * stride,
-                  rows.data() + static_cast<size_t>(y) * stride, stride);
-    }
     ++frames;
   }
 };
