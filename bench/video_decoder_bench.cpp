@@ -5,9 +5,13 @@
 // The clip is made here with Debian's ffmpeg command (1280x720, 3 s, 25 fps).
 #include <benchmark/benchmark.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/video/video_decoder.h"
 
@@ -18,17 +22,29 @@ extern "C" {
 
 namespace {
 
+// Runs ffmpeg with an argument vector, never through a shell: the path
+// comes from the environment's temporary folder.
+bool MakeClip(const std::string& path) {
+  std::vector<std::string> args = {
+      "ffmpeg", "-loglevel", "error",    "-y",
+      "-f",     "lavfi",     "-i",       "testsrc=size=1280x720:rate=25",
+      "-t",     "3",         "-pix_fmt", "yuv420p",
+      "-c:v",   "mpeg4",     "-q:v",     "4",
+      path};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, "ffmpeg", nullptr, nullptr, argv.data(), environ) != 0) return false;
+  int status = 0;
+  return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 const std::string& Clip() {
   static const std::string path = [] {
     const std::string p =
         (std::filesystem::temp_directory_path() / "brumo_bench_720p.mp4").string();
-    if (!std::filesystem::exists(p)) {
-      const std::string command =
-          "ffmpeg -loglevel error -y -f lavfi -i testsrc=size=1280x720:rate=25 "
-          "-t 3 -pix_fmt yuv420p -c:v mpeg4 -q:v 4 " +
-          p;
-      if (std::system(command.c_str()) != 0) return std::string();
-    }
+    if (!std::filesystem::exists(p) && !MakeClip(p)) return std::string();
     return p;
   }();
   return path;
