@@ -82,8 +82,9 @@ void BuildLivingRoom(Scene& scene) {
   auto grandmaCamera = Point("GrandmaCamera", points, kGrandmaCamera);
 
   GameObject& canvas = kit::MakeOverlayCanvas("Skip Canvas");
-  kit::RoundButton skip = kit::MakeRoundButton("SkipButton", canvas.transform(), {1, 0}, kSkipAt,
-                                               kSkipDiameter, pal::kYellow, kit::SkipIcon(), 0.55f);
+  kit::RoundButton skip =
+      kit::MakeRoundButton("SkipButton", kit::MakeSafeArea(canvas.transform()), {1, 0}, kSkipAt,
+                           kSkipDiameter, pal::kYellow, kit::SkipIcon(), 0.55f);
   skip.rect->gameObject().SetActive(false);
 
   GameObject::Instantiate("Living Room Manager", nullptr, [&](GameObject& o) {

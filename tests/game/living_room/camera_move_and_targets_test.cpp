@@ -89,7 +89,7 @@ TEST(FramingScenes, EveryTouchTargetIsLargeEnoughForSmallFingers) {
   };
   const Case cases[] = {
       // Four buttons, the panel's three toggles, two flags and its close button.
-      {Scenes::MainMenu, "Menu Canvas", "Menu Canvas/SettingsButton", 10},
+      {Scenes::MainMenu, "Menu Canvas", "Menu Canvas/SafeArea/SettingsButton", 10},
       {Scenes::LivingRoom, "Skip Canvas", nullptr, 1},
   };
   for (const Case& c : cases) {
@@ -103,7 +103,7 @@ TEST(FramingScenes, EveryTouchTargetIsLargeEnoughForSmallFingers) {
       w.Tap(c.open);
       w.StepSeconds(0.5f);
     }
-    for (auto* o : {StoryWorld::Find("Skip Canvas/SkipButton")})
+    for (auto* o : {StoryWorld::Find("Skip Canvas/SafeArea/SkipButton")})
       if (o) o->SetActive(true);
     int count = 0;
     ExpectLargeTargets(canvas->transform(), count);
