@@ -20,6 +20,7 @@
 #include "platform/object/transform.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/button.h"
+#include "services/rate_me_components.h"
 
 namespace app {
 namespace {
@@ -81,6 +82,11 @@ void Autoplay::OnFrame() {
     Game::MainMenuManger* menu = Menu(*active);
     if (!Looked(menu != nullptr)) return;
     menu->PlayGame(kNormalGameMode);
+  } else if (name == "RateMeScene") {
+    // A parent who would rather not rate now (the phone asks after level 5).
+    Kelto::CloseButton* close = RateMeClose(*active);
+    if (!Looked(close != nullptr)) return;
+    close->OnButtonClick();
   } else if (name == "Map" && after_ == After::Panel) {
     platform::Button* card = RoomCard(*active);
     if (!Looked(card != nullptr)) return;
@@ -114,6 +120,12 @@ bool Autoplay::Looked(bool present) {
 Game::MainMenuManger* Autoplay::Menu(platform::Scene& scene) {
   for (platform::GameObject* root : scene.GetRootGameObjects())
     if (auto* menu = root->GetComponentInChildren<Game::MainMenuManger>()) return menu;
+  return nullptr;
+}
+
+Kelto::CloseButton* Autoplay::RateMeClose(platform::Scene& scene) {
+  for (platform::GameObject* root : scene.GetRootGameObjects())
+    if (auto* close = root->GetComponentInChildren<Kelto::CloseButton>()) return close;
   return nullptr;
 }
 

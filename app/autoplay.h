@@ -21,6 +21,9 @@
 namespace Game {
 class MainMenuManger;
 }
+namespace Kelto {
+class CloseButton;
+}
 namespace platform {
 class Button;
 }
@@ -56,6 +59,7 @@ class Autoplay {
   void OnSceneEntered(platform::Scene& scene);
   bool Looked(bool present);
   static Game::MainMenuManger* Menu(platform::Scene& scene);
+  static Kelto::CloseButton* RateMeClose(platform::Scene& scene);
   static platform::Button* RoomCard(platform::Scene& scene);
   static platform::Button* ResultMapButton();
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
 
 namespace app {
 namespace {
@@ -112,8 +113,42 @@ std::string Usage() {
          "                         or --frames; also headless, without any display)\n"
          "  --ho-level KIND:N      the hidden-object level --scene HOGame plays:\n"
          "                         scroll:1..3 or static:1..3 (default scroll:1)\n"
+         "  --phone-update WHAT    the simulated store's update at start-up (phone profile):\n"
+         "                         none, fail, silent, or MB[@MB/s] to download, e.g. 24@6\n"
+         "  --phone-review HOW     how the simulated review ends: complete, fail or silent\n"
          "  --tap X,Y@S            tap at X,Y pixels from the top-left corner after S\n"
          "                         seconds of game time (repeatable; for screenshots)\n";
+}
+
+static std::optional<Options::PhoneUpdate> ParsePhoneUpdate(const std::string& text) {
+  using Kind = Options::PhoneUpdate::Kind;
+  Options::PhoneUpdate u;
+  if (text == "none") return u;
+  if (text == "fail" || text == "silent") {
+    u.kind = text == "fail" ? Kind::Fail : Kind::Silent;
+    return u;
+  }
+  const size_t at = text.find('@');
+  auto number = [](const std::string& part) -> std::optional<double> {
+    if (part.empty() || part.find_first_not_of("0123456789.") != std::string::npos)
+      return std::nullopt;
+    try {
+      const double v = std::stod(part);
+      if (v > 0 && v < 100000) return v;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+  };
+  auto mb = number(text.substr(0, at));
+  if (!mb) return std::nullopt;
+  u.kind = Kind::Download;
+  u.megabytes = *mb;
+  if (at != std::string::npos) {
+    auto rate = number(text.substr(at + 1));
+    if (!rate) return std::nullopt;
+    u.megabytes_per_second = *rate;
+  }
+  return u;
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -193,6 +228,18 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.ho_level = ParseHOLevel(*v);
       if (!o.ho_level)
         return {std::nullopt, "--ho-level needs scroll:N or static:N, not '" + *v + "'"};
+    } else if (a == "--phone-update") {
+      auto v = value("an update");
+      if (!v) return missing("none, fail, silent or MB[@MB/s]");
+      o.phone_update = ParsePhoneUpdate(*v);
+      if (!o.phone_update)
+        return {std::nullopt,
+                "--phone-update needs none, fail, silent or MB[@MB/s], not '" + *v + "'"};
+    } else if (a == "--phone-review") {
+      auto v = value("an outcome");
+      if (!v || (*v != "complete" && *v != "fail" && *v != "silent"))
+        return {std::nullopt, "--phone-review needs complete, fail or silent"};
+      o.phone_review = *v;
     } else if (a == "--tap") {
       auto v = value("a tap");
       if (!v) return missing("a tap like 100,200@1.5");

@@ -21,6 +21,7 @@
 #include "platform/device/device.h"
 #include "platform/device/device_profile.h"
 #include "platform/device/input.h"
+#include "platform/device/phone_store.h"
 #include "platform/device/sdl_window_events.h"
 #include "platform/log/log.h"
 #include "platform/loop/time.h"
@@ -33,6 +34,26 @@
 
 namespace app {
 namespace {
+
+// The simulated store's answers from the command line. In a window the
+// answers take as long as a phone's (a player sees the check happen);
+// headless runs race ahead of the wall clock, so the plain answers come at
+// once there and only a download asked for runs on the wall clock.
+void ApplyPhoneStore(const Options& options, bool windowed) {
+  platform::PhoneStore& store = platform::PhoneStore::Get();
+  if (windowed) store.answer_delay_ms = 400;
+  if (options.phone_update) {
+    using Kind = Options::PhoneUpdate::Kind;
+    const auto& u = *options.phone_update;
+    store.update_check_throws = u.kind == Kind::Fail;
+    store.update_check_answers = u.kind != Kind::Silent;
+    store.update_available = u.kind == Kind::Download;
+    constexpr double kMegabyte = 1024.0 * 1024.0;
+    store.update_bytes = static_cast<int64_t>(u.megabytes * kMegabyte);
+    store.update_bytes_per_second = static_cast<int64_t>(u.megabytes_per_second * kMegabyte);
+  }
+  if (auto review = platform::ParseReview(options.phone_review)) store.review = *review;
+}
 
 // An autoplay run without --frames or --seconds stops at the end of the story
 // or after this much game time, whichever comes first.
@@ -117,6 +138,7 @@ int Run(const Options& options) {
     po.screen_height = *options.window_height;
   }
   platform::Platform boot(po);
+  ApplyPhoneStore(options, window != nullptr);
   // Voices, effects and music the build generated (content/sounds).
   platform::Resources::Mount(BRUMO_GENERATED_RESOURCES_DIR);
   if (!options.lang.empty()) {

@@ -21,6 +21,7 @@
 #include "content/scenes/living_room_end.h"
 #include "content/scenes/main_menu.h"
 #include "content/scenes/map.h"
+#include "content/scenes/rate_me_scene.h"
 #include "content/scenes/sample.h"
 #include "platform/scene/scene_manager.h"
 
@@ -35,6 +36,7 @@ void RegisterBuildScenes(platform::SceneManager& scenes) {
   scenes.Register("Sample", BuildSample);
   scenes.Register("Characters", BuildCharacters);
   scenes.Register("HOGame", BuildHOGame);
+  scenes.Register("RateMeScene", BuildRateMeScene);
   scenes.Register("Game1", BuildGame1);
   scenes.Register("Game2", BuildGame2);
   scenes.Register("Game3", BuildGame3);

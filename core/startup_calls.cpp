@@ -9,8 +9,10 @@
 #include "localization/init_localization.h"
 #include "platform/boot/startup_hooks.h"
 #include "scenes/scene_loader_base.h"
+#include "scenes/splash_movie.h"
 #include "services/analytics_engine_log.h"
 #include "services/analytics_service_log.h"
+#include "services/in_app_update.h"
 #include "ui/service_windows.h"
 
 namespace Kelto {
@@ -27,6 +29,11 @@ void RegisterStartupCalls() {
   // Not gated: the scene loader's window calls must reach the windows.
   platform::StartupHooks::AddBeforeFirstScene("ServiceWindows.Connect",
                                               [] { ServiceWindows::Connect(); });
+  // Not gated: the splash video plays before the first scene.
+  platform::StartupHooks::AddBeforeFirstScene("SplashMovie.Play",
+                                              [] { SceneManagement::SplashMovie::Play(); });
+  // Not gated: the first scene waits for a pending update.
+  platform::StartupHooks::AddBeforeFirstScene("InAppUpdate.Init", [] { InAppUpdate::Init(); });
 
   // After "InitScene" is loaded.
   platform::StartupHooks::AddAfterFirstScene("TweenLibraryInit.InitDefault",

@@ -15,6 +15,7 @@
 #include "localization/lang_button.h"
 #include "localization/lang_toggle.h"
 #include "localization/languages.h"
+#include "platform/device/device_language.h"
 #include "platform/object/game_object.h"
 #include "platform/physics2d/box_collider2d.h"
 #include "platform/render/sprite_renderer.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/toggle_group.h"
+#include "services/notification_builder.h"
 #include "ui/audio_toggle.h"
 #include "ui/settings_panel.h"
 
@@ -40,6 +42,9 @@ using Kelto::Audio::Toggles;
 constexpr int kNormalMode = 1;
 constexpr int kToddlerMode = 2;
 constexpr int kRelaxedMode = 5;
+// Tomorrow's reminder: its id, and the time of day in minutes after midnight.
+constexpr int kReminderId = 101;
+constexpr int kReminderMinutes = 18 * 60;
 
 // World (units).
 constexpr float kFloorY = -3;
@@ -258,12 +263,28 @@ void Buttons(Transform& canvas, Game::MainMenuManger& manager) {
                        kSettingsDiameter, pal::kWoodLight, kit::GearIcon(), 0.62f);
 }
 
+// Every visit to the menu schedules tomorrow's reminder (the same id, so it
+// replaces the one before).
+void Reminder(Scene& scene) {
+  GameObject& o = GameObject::Create("Reminder", scene);
+  auto& reminder = o.AddComponent<Kelto::NotificationBuilder>();
+  reminder.info = Kelto::NativeNotifications::Builder(kReminderId, "", "");
+  reminder.info.targetTime = kReminderMinutes;
+  reminder.localizedText = {
+      {static_cast<int>(DeviceLanguage::English), "Brumo misses you!",
+       "Brumo and Dadedu have a new puzzle ready. Come and play!"},
+      {static_cast<int>(DeviceLanguage::Russian), "Брумо скучает!",
+       "Брумо и Дадеду приготовили новую загадку. Приходи играть!"},
+  };
+}
+
 }  // namespace
 
 void BuildMainMenu(Scene& scene) {
   kit::MakeMainCamera(scene, pal::kSky);
 
   auto& manager = GameObject::Create("Menu Manager", scene).AddComponent<Game::MainMenuManger>();
+  Reminder(scene);
   Landscape(scene);
   Family(scene);
   GameObject::Create("Music", scene).AddComponent<Game::SceneBackgroundMusic>("music_menu");

@@ -1,5 +1,7 @@
 #include "platform/device/device.h"
 
+#include "platform/device/phone_store.h"
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -248,6 +250,7 @@ void Device::Reset(Profile profile) {
   s.shown = ResolveOrientation(s);
   Input::Reset();
   JavaBridge::Clear();
+  PhoneStore::Reset();
   if (profile == Profile::Phone) JavaBridge::RegisterPhoneFakes();
 }
 

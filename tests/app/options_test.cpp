@@ -43,6 +43,30 @@ TEST(Options, WindowFlags) {
   EXPECT_EQ(o.ho_level->id, 3);
 }
 
+TEST(Options, PhoneStoreAnswers) {
+  using Kind = Options::PhoneUpdate::Kind;
+  const struct {
+    const char* text;
+    Kind kind;
+    double mb, rate;
+  } cases[] = {
+      {"none", Kind::None, 0, 6},
+      {"fail", Kind::Fail, 0, 6},
+      {"silent", Kind::Silent, 0, 6},
+      {"24", Kind::Download, 24, 6},
+      {"1.5@0.25", Kind::Download, 1.5, 0.25},
+  };
+  for (const auto& c : cases) {
+    auto r = ParseOptions({"--phone-update", c.text, "--phone-review", "fail"});
+    ASSERT_TRUE(r.options) << c.text << ": " << r.error;
+    ASSERT_TRUE(r.options->phone_update) << c.text;
+    EXPECT_EQ(r.options->phone_update->kind, c.kind) << c.text;
+    EXPECT_DOUBLE_EQ(r.options->phone_update->megabytes, c.mb) << c.text;
+    EXPECT_DOUBLE_EQ(r.options->phone_update->megabytes_per_second, c.rate) << c.text;
+    EXPECT_EQ(r.options->phone_review, "fail");
+  }
+}
+
 TEST(Options, TapsKeepTheirOrderAndValues) {
   auto r = ParseOptions({"--tap", "10,20@1.5", "--tap", "0,0@0"});
   ASSERT_TRUE(r.options) << r.error;
@@ -78,6 +102,12 @@ TEST(Options, BadInputGivesOneClearLine) {
       {{"--ho-level", "wall:1"}, "scroll:N or static:N"},
       {{"--ho-level", "static:0"}, "scroll:N or static:N"},
       {{"--ho-level", "static:2x"}, "scroll:N or static:N"},
+      {{"--phone-update"}, "--phone-update needs none, fail, silent or MB[@MB/s]"},
+      {{"--phone-update", "big"}, "none, fail, silent or MB[@MB/s], not 'big'"},
+      {{"--phone-update", "24@"}, "MB[@MB/s], not '24@'"},
+      {{"--phone-update", "0"}, "MB[@MB/s], not '0'"},
+      {{"--phone-update", "-5@2"}, "MB[@MB/s]"},
+      {{"--phone-review", "maybe"}, "--phone-review needs complete, fail or silent"},
       {{"--tap"}, "--tap needs a tap like 100,200@1.5"},
       {{"--tap", "10,20"}, "X,Y@SECONDS like 100,200@1.5, not '10,20'"},
       {{"--tap", "10,-20@1"}, "X,Y@SECONDS"},

@@ -78,6 +78,10 @@ TEST_F(HiddenMenuRegistry, TheFrameworkListNamesEveryModulesExtension) {
       {HiddenMenuExtension::BuildInfo, "Kelto::KeltoAds.AddAdsInfoToHiddenMenu"},
       {HiddenMenuExtension::GUIBlock, "Kelto::KeltoAds.AddBannerBlockToHiddenMenu"},
       {HiddenMenuExtension::OnClosed, "Kelto::KeltoAds.OnHiddenMenuClosed"},
+      {HiddenMenuExtension::BuildInfo,
+       "Kelto::NativeNotifications.AddActiveNotificationInfoToHiddenMenu"},
+      {HiddenMenuExtension::BuildInfo, "Kelto::RataMeBaseOffer.AddRateMeInfoToHiddenMenu"},
+      {HiddenMenuExtension::Utility, "Kelto::NativeNotifications.AddTestButtonToHiddenMenu"},
   };
   // Modules that come later add theirs; these stay, once each, of their kind.
   const auto all = HiddenMenuExtensions::Collect();
@@ -87,6 +91,7 @@ TEST_F(HiddenMenuRegistry, TheFrameworkListNamesEveryModulesExtension) {
     });
     EXPECT_EQ(n, 1) << target;
   }
+  EXPECT_TRUE(HiddenMenuExtensions::rateApp());
 }
 
 }  // namespace

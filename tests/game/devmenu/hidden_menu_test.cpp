@@ -348,6 +348,13 @@ TEST_F(HiddenMenuTest, AFailingExtensionIsLoggedAndTheMenuGoesOn) {
             1);
 }
 
+TEST_F(HiddenMenuTest, TheStoreServicesContributeTheTestPushAndTheirInformation) {
+  OpenMenu();
+  EXPECT_NE(Find("Button Test Push"), nullptr);
+  const std::string info = Find("Information")->GetComponent<platform::Text>()->text();
+  EXPECT_NE(info.find("Rate Me "), std::string::npos) << info;
+}
+
 TEST_F(HiddenMenuTest, HigherPriorityExtensionsComeFirst) {
   std::vector<std::string> order;
   for (auto [name, priority] : std::vector<std::pair<std::string, int>>{
