@@ -1,10 +1,13 @@
 #include "content/kit/menu_ui.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
 
+#include "content/kit/captions_layer.h"
 #include "content/kit/pictures.h"
+#include "game/captions/say_it_again.h"
 #include "platform/render/picture.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/canvas.h"
@@ -185,6 +188,55 @@ SpritePtr HomeIcon() {
     Glyph(p, roof);
     p.Fill(Shape::RoundedRect({82, 25, 36, 56}, 8), palette::kWoodDark);
   });
+}
+
+// An ear seen from the side, opening to the right, and two arcs of sound
+// coming into it.
+SpritePtr EarIcon() {
+  return Icon("Ear", [](Picture& p) {
+    // The outer ear: a tall rounded shape, narrower at the lobe.
+    std::vector<Vec2> ear;
+    constexpr int kSteps = 40;
+    for (int i = 0; i <= kSteps; ++i) {
+      const float a = platform::kPi * 2 * static_cast<float>(i) / kSteps;
+      const float y = std::sin(a);
+      const float rx = y > 0 ? 52 : 40 + 12 * (1 + y);
+      ear.push_back({88 + rx * std::cos(a), 104 + 78 * y});
+    }
+    Glyph(p, Shape::Polygon(ear));
+    // The inner fold: a curl from the top down to the ear's opening.
+    p.Fill(Shape::Ellipse({96, 118}, {20, 34}), palette::kWoodDark);
+    p.Fill(Shape::Ellipse({104, 122}, {12, 24}), Color::White());
+    // Sound waves on the right.
+    for (int k = 0; k < 2; ++k) {
+      const float r = 34 + 22 * static_cast<float>(k);
+      std::vector<Vec2> arc;
+      const float from = -platform::kPi / 4, to = platform::kPi / 4;
+      for (int i = 0; i <= 12; ++i) {
+        const float a = from + (to - from) * static_cast<float>(i) / 12;
+        arc.push_back(Vec2{140, 104} + Vec2{std::cos(a), std::sin(a)} * (r + 6));
+      }
+      for (int i = 12; i >= 0; --i) {
+        const float a = from + (to - from) * static_cast<float>(i) / 12;
+        arc.push_back(Vec2{140, 104} + Vec2{std::cos(a), std::sin(a)} * (r - 6));
+      }
+      Glyph(p, Shape::Polygon(arc));
+    }
+  });
+}
+
+RoundButton MakeSayItAgainButton(platform::Transform& parent, Vec2 anchor, Vec2 position,
+                                 float diameter) {
+  RoundButton b = MakeRoundButton("SayItAgainButton", parent, anchor, position,
+                                  std::max(diameter, kMinTouchTarget), palette::kViolet, EarIcon(),
+                                  0.62f);
+  auto& again = b.button->gameObject().AddComponent<Game::Captions::SayItAgain>();
+  platform::Ref<Game::Captions::SayItAgain> ref(&again);
+  b.button->onClick += [ref] {
+    if (ref) ref->Replay();
+  };
+  CaptionsLayer::Install();
+  return b;
 }
 
 // A circular arrow, turning anticlockwise: an open ring with a head.

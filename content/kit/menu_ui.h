@@ -54,6 +54,14 @@ platform::SpritePtr NoteIcon();     // a musical note
 platform::SpritePtr MuteMark();     // a red slash over an icon
 platform::SpritePtr HomeIcon();     // a house
 platform::SpritePtr RestartIcon();  // a circular arrow
+platform::SpritePtr EarIcon();      // an ear with two sound waves: "say it again"
+// The ear button ("say it again") under `parent`, at `position` from
+// `anchor`: a round button of `diameter` (at least kMinTouchTarget) whose
+// tap replays the scene's last instruction (Game::Captions::SayItAgain, on
+// the button). Also makes sure the run's caption layer exists.
+RoundButton MakeSayItAgainButton(platform::Transform& parent, platform::Vec2 anchor,
+                                 platform::Vec2 position, float diameter);
+
 // A crescent moon cut out of `sky` (the colour of the button under it).
 platform::SpritePtr MoonIcon(platform::Color sky);
 

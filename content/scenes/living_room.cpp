@@ -14,6 +14,8 @@
 #include "game/progress/living_room_manager.h"
 #include "platform/object/game_object.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/rect_transform.h"
+#include "ui/safe_area_container.h"
 
 namespace content {
 namespace {
@@ -23,6 +25,9 @@ using namespace Game::Characters;
 namespace pal = kit::palette;
 
 constexpr float kFloorY = kit::kRoomFloorY;
+// The ear button, top right inside the safe area.
+constexpr Vec2 kSayItAgainAt{-24, -8};
+constexpr float kSayItAgainDiameter = 150;
 // The children start outside the door and run in.
 constexpr Vec3 kBrumoStart{-10.5f, kFloorY, 0};
 constexpr Vec3 kBrumoPath[] = {{-7, kFloorY, 0}, {-1.6f, kFloorY, 0}};
@@ -55,6 +60,16 @@ std::vector<Ref<Transform>> Path(const std::string& name, Transform& parent,
   return path;
 }
 
+// A stretched child of `canvas` that keeps to the screen's safe area.
+Transform& SafeArea(GameObject& canvas) {
+  GameObject& safe = GameObject::Create("SafeArea", &canvas.transform());
+  RectTransform& rect = RectTransform::Of(safe);
+  rect.SetAnchors({0, 0}, {1, 1});
+  rect.sizeDelta({0, 0});
+  safe.AddComponent<Kelto::SafeAreaContainer>();
+  return safe.transform();
+}
+
 }  // namespace
 
 void BuildLivingRoom(Scene& scene) {
@@ -85,6 +100,7 @@ void BuildLivingRoom(Scene& scene) {
   kit::RoundButton skip = kit::MakeRoundButton("SkipButton", canvas.transform(), {1, 0}, kSkipAt,
                                                kSkipDiameter, pal::kYellow, kit::SkipIcon(), 0.55f);
   skip.rect->gameObject().SetActive(false);
+  kit::MakeSayItAgainButton(SafeArea(canvas), {1, 1}, kSayItAgainAt, kSayItAgainDiameter);
 
   GameObject::Instantiate("Living Room Manager", nullptr, [&](GameObject& o) {
     auto& characters = o.AddComponent<BrumoCharactersManager>();

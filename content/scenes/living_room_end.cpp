@@ -2,6 +2,7 @@
 
 #include "content/kit/family.h"
 #include "content/kit/living_room_set.h"
+#include "content/kit/menu_ui.h"
 #include "content/kit/pictures.h"
 #include "content/kit/scene_camera.h"
 #include "game/characters/brumo_characters_manager.h"
@@ -10,6 +11,8 @@
 #include "platform/object/game_object.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/rect_transform.h"
+#include "ui/safe_area_container.h"
 
 namespace content {
 namespace {
@@ -19,6 +22,9 @@ using namespace Game::Characters;
 namespace pal = kit::palette;
 
 constexpr float kFloorY = kit::kRoomFloorY;
+// The ear button, top right inside the safe area.
+constexpr Vec2 kSayItAgainAt{-24, -8};
+constexpr float kSayItAgainDiameter = 150;
 constexpr Vec3 kMotherAt = kit::kArmchairAt;
 constexpr Vec3 kGrandmotherAt{2.9f, kFloorY, 0};
 constexpr Vec3 kBrumoAt{-2.6f, kFloorY, 0};
@@ -43,6 +49,16 @@ void Toy(Transform& parent) {
   put("DancerHead", kit::Disc(30, skin), {0, 0.45f, 0}, 2);
 }
 
+// A stretched child of `canvas` that keeps to the screen's safe area.
+Transform& SafeArea(GameObject& canvas) {
+  GameObject& safe = GameObject::Create("SafeArea", &canvas.transform());
+  RectTransform& rect = RectTransform::Of(safe);
+  rect.SetAnchors({0, 0}, {1, 1});
+  rect.sizeDelta({0, 0});
+  safe.AddComponent<Kelto::SafeAreaContainer>();
+  return safe.transform();
+}
+
 }  // namespace
 
 void BuildLivingRoomEnd(Scene& scene) {
@@ -61,6 +77,9 @@ void BuildLivingRoomEnd(Scene& scene) {
   brumo.model->SetFaceDirection(false);
   dadedu.model->SetFaceDirection(false);
   grandma.model->SetFaceDirection(false);
+
+  GameObject& canvas = kit::MakeOverlayCanvas("Interface");
+  kit::MakeSayItAgainButton(SafeArea(canvas), {1, 1}, kSayItAgainAt, kSayItAgainDiameter);
 
   GameObject::Instantiate("Living Room End Manager", nullptr, [&](GameObject& o) {
     auto& characters = o.AddComponent<BrumoCharactersManager>();

@@ -46,6 +46,9 @@ class IAudioBackend {
   // The output went away at run time (a device unplugged); the system then
   // moves to the null back end.
   virtual bool lost() const { return false; }
+  // The system heard that an output device went away; a back end on that
+  // device reads as lost from then on.
+  virtual void DeviceRemoved(uint32_t /*device_id*/) {}
 };
 
 }  // namespace platform
