@@ -39,6 +39,8 @@ constexpr float kLineHeight = 1.22f;  // of the font size
 constexpr float kCharWidth = 0.56f;
 constexpr Vec2 kTailSize{44, 36};
 constexpr float kPanelRadius = 34;
+// The tail starts inside the panel, past its outline and shadow margin.
+constexpr float kTailOverlap = 16;
 
 // The layer of the run; a new engine (tests) makes a new one.
 Ref<CaptionsLayer> g_layer;
@@ -215,7 +217,7 @@ void CaptionsLayer::LateUpdate() {
     // The tail points down at the head when the bubble is above it.
     const bool above = head && at.yMin() >= head->y && head->x > at.xMin() + kPanelRadius * scale &&
                        head->x < at.xMax() - kPanelRadius * scale;
-    if (above) b.tail->anchoredPosition({(head->x - at.x) / scale, 6});
+    if (above) b.tail->anchoredPosition({(head->x - at.x) / scale, kTailOverlap});
     if (b.tail->gameObject().activeSelf() != above) b.tail->gameObject().SetActive(above);
     if (!b.rect->gameObject().activeSelf()) b.rect->gameObject().SetActive(true);
     _shown.push_back({clip->name(), joined, at});

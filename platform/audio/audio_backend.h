@@ -29,6 +29,8 @@ class IAudioBackend {
   virtual ~IAudioBackend() = default;
 
   virtual const char* name() const = 0;
+  // An output device: sound is heard (the null back end only keeps time).
+  virtual bool isDevice() const { return true; }
   // Most voices playing at once; slots are below it.
   virtual int maxVoices() const = 0;
 

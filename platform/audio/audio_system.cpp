@@ -36,7 +36,6 @@ AudioSystem::AudioSystem(DeviceOpener opener) : opener_(std::move(opener)) {
       Log::Warning("Audio: " + (why.empty() ? std::string("no audio device") : why) +
                    "; playing without sound");
     }
-    device_open_ = backend_ != nullptr;
   }
   if (!backend_) backend_ = std::make_unique<NullAudioBackend>(kMaxVoices);
   const int slots = backend_->maxVoices();
@@ -55,7 +54,7 @@ void AudioSystem::DeviceAdded() {
 }
 
 void AudioSystem::DeviceRemoved(uint32_t device_id) {
-  if (current_ && current_->device_open_) current_->backend_->DeviceRemoved(device_id);
+  if (current_) current_->backend_->DeviceRemoved(device_id);
 }
 
 AudioSystem::~AudioSystem() {
@@ -152,7 +151,6 @@ void AudioSystem::ReleaseVoice(AudioSource& source) {
 
 void AudioSystem::InstallNull() {
   backend(std::make_unique<NullAudioBackend>(kMaxVoices));
-  device_open_ = false;
   device_added_ = false;
   since_try_ = 0;
 }
@@ -167,7 +165,6 @@ void AudioSystem::TryReopen(double unscaled_delta) {
   if (!device) return;
   const std::string name = device->name();
   backend(std::move(device));
-  device_open_ = true;
   Log::Warning("Audio: the " + name + " output is back");
 }
 
@@ -176,7 +173,7 @@ void AudioSystem::Sync(double unscaled_delta) {
     Log::Warning(std::string("Audio: the ") + backend_->name() +
                  " output was lost; playing without sound");
     InstallNull();
-  } else if (!device_open_ && opener_) {
+  } else if (!deviceOpen() && opener_) {
     TryReopen(unscaled_delta);
   }
   backend_->Sync(unscaled_delta);

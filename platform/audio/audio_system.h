@@ -67,7 +67,7 @@ class AudioSystem {
   // where they were.
   void backend(std::unique_ptr<IAudioBackend> backend);
   // An output device plays (false: the null back end keeps time silently).
-  bool deviceOpen() const { return device_open_; }
+  bool deviceOpen() const { return backend_->isDevice(); }
   // An output device appeared (or went away) somewhere: the next try to
   // reopen comes as soon as the retry period allows. Safe without a system.
   static void DeviceAdded();
@@ -106,7 +106,6 @@ class AudioSystem {
   uint32_t next_serial_ = 1;
   bool warned_full_ = false;
   DeviceOpener opener_;
-  bool device_open_ = false;
   bool device_added_ = false;
   double since_try_ = 0;  // unscaled seconds since the last open or try
   Engine* engine_ = nullptr;
