@@ -225,6 +225,15 @@ SpritePtr EarIcon() {
   });
 }
 
+SpritePtr CaptionIcon() {
+  return Icon("Caption", [](Picture& p) {
+    Glyph(p, Shape::RoundedRect({22, 62, 156, 106}, 30));
+    Glyph(p, Shape::Polygon({{52, 70}, {92, 70}, {48, 30}}));
+    p.Fill(Shape::RoundedRect({48, 124, 104, 16}, 8), palette::kOutline);
+    p.Fill(Shape::RoundedRect({48, 92, 72, 16}, 8), palette::kOutline);
+  });
+}
+
 RoundButton MakeSayItAgainButton(platform::Transform& parent, Vec2 anchor, Vec2 position,
                                  float diameter) {
   RoundButton b = MakeRoundButton("SayItAgainButton", parent, anchor, position,

@@ -55,6 +55,7 @@ platform::SpritePtr MuteMark();     // a red slash over an icon
 platform::SpritePtr HomeIcon();     // a house
 platform::SpritePtr RestartIcon();  // a circular arrow
 platform::SpritePtr EarIcon();      // an ear with two sound waves: "say it again"
+platform::SpritePtr CaptionIcon();  // a speech bubble with two lines of words
 // The ear button ("say it again") under `parent`, at `position` from
 // `anchor`: a round button of `diameter` (at least kMinTouchTarget) whose
 // tap replays the scene's last instruction (Game::Captions::SayItAgain, on

@@ -12,6 +12,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "audio/audio_controller_base.h"
@@ -290,6 +291,36 @@ TEST_F(CaptionsInGame1Test, ABubbleMakesWayForAPropToTapAboveTheSpeaker) {
   collider.enabled(false);
   w.Step();
   EXPECT_GT(Game::Captions::OverlapArea(Layer().shown()[0].screen, target), 0);
+}
+
+// The setting on the menu's settings panel: each tap the next mode, stored,
+// with its mark.
+TEST(CaptionsSettingTest, TheMenuButtonGoesOffOnAutomaticAndShowsWhich) {
+  StoryWorld w;
+  platform::Prefs::DeleteKey(Captions::mode_pref);
+  ASSERT_TRUE(w.Settled(Game::Scenes::MainMenu));
+  w.Tap("Menu Canvas/SettingsButton");
+  w.StepSeconds(0.5f);
+  const std::string button = "Menu Canvas/SettingsPanel/Body/CaptionsToggle";
+  auto marks = [&] {
+    return std::pair{StoryWorld::Find(button + "/Off")->activeSelf(),
+                     StoryWorld::Find(button + "/Automatic")->activeSelf()};
+  };
+  EXPECT_EQ(Captions::Mode(), CaptionMode::Automatic);
+  EXPECT_EQ(marks(), std::pair(false, true));
+  const std::pair<CaptionMode, std::pair<bool, bool>> steps[] = {
+      {CaptionMode::Off, {true, false}},
+      {CaptionMode::On, {false, false}},
+      {CaptionMode::Automatic, {false, true}},
+  };
+  for (const auto& [mode, shown] : steps) {
+    w.Tap(button);
+    w.Step(2);
+    EXPECT_EQ(Captions::Mode(), mode);
+    EXPECT_EQ(platform::Prefs::GetInt(Captions::mode_pref, -1), static_cast<int>(mode));
+    EXPECT_EQ(marks(), shown);
+  }
+  platform::Prefs::DeleteKey(Captions::mode_pref);
 }
 
 // --- Say it again ----------------------------------------------------------------
