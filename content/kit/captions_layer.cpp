@@ -19,6 +19,8 @@
 #include "platform/render/camera.h"
 #include "platform/render/picture.h"
 #include "platform/resources/resources.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/image.h"
@@ -34,10 +36,16 @@ namespace pal = palette;
 
 // Above every scene canvas, below the service canvas (fade screen, windows).
 constexpr int kSortingOrder = 1000;
-constexpr float kLineHeight = 1.22f;  // of the font size
+constexpr float kLineSpacing = 1.1f;
+// What a line of that spacing takes in the renderer, of the font size (its
+// font's own line height is about 1.19 of the size).
+constexpr float kLineHeight = 1.32f;
 // The renderer's glyphs are about this wide on average, of the font size.
 constexpr float kCharWidth = 0.56f;
-constexpr Vec2 kTailSize{44, 36};
+constexpr float kTailWidth = 44;
+constexpr float kTailReach = 36;
+// Half a face's width, world units (a face is about as tall as wide).
+constexpr float kFaceHalfWidth = 0.75f;
 constexpr float kPanelRadius = 34;
 // The tail starts inside the panel, past its outline and shadow margin.
 constexpr float kTailOverlap = 16;
@@ -52,18 +60,39 @@ size_t CodePoints(const std::string& s) {
   return n;
 }
 
-// A speech-bubble tail pointing down: cream with the house outline on its
-// two slanted sides (the top joins the panel).
-SpritePtr TailSprite() {
-  const std::string key = "Kit/CaptionTail";
+enum class TailWay { Down, Left, Right };
+
+// A speech-bubble tail: cream with the house outline on its two slanted
+// sides (the open side joins the panel), pointing `way`.
+SpritePtr TailSprite(TailWay way) {
+  const char* name = way == TailWay::Down   ? "CaptionTailDown"
+                     : way == TailWay::Left ? "CaptionTailLeft"
+                                            : "CaptionTailRight";
+  const std::string key = std::string("Kit/") + name;
   if (auto cached = Resources::Load<Sprite>(key)) return cached;
-  constexpr int w = 46, h = 40;
-  Picture p(w, h);
-  p.Fill(Shape::Polygon({{0, h}, {w / 2.0f, 0}, {w, h}}), pal::kOutline);
-  p.Fill(Shape::Polygon({{7, h}, {w / 2.0f, 9}, {w - 7.0f, h}}), pal::kCream);
-  SpritePtr sprite = p.ToSprite("CaptionTail");
+  constexpr float l = 44, d = 36;  // along the joined side, and the tail's reach
+  const bool down = way == TailWay::Down;
+  Picture p(static_cast<int>(down ? l : d), static_cast<int>(down ? d : l));
+  // Drawn pointing down, then turned: (u along the panel, v away from it).
+  auto at = [&](float u, float v) -> Vec2 {
+    if (down) return {u, d - v};
+    return way == TailWay::Right ? Vec2{v, u} : Vec2{d - v, u};
+  };
+  p.Fill(Shape::Polygon({at(0, 0), at(l / 2, d), at(l, 0)}), pal::kOutline);
+  p.Fill(Shape::Polygon({at(7, 0), at(l / 2, d - 9), at(l - 7, 0)}), pal::kCream);
+  SpritePtr sprite = p.ToSprite(name);
   Resources::RegisterAsset<Sprite>(key, sprite);
   return sprite;
+}
+
+// Where another character's face is, on screen: a bubble keeps off it, so
+// that it is clear who speaks and who listens.
+Rect FaceRect(const Camera& camera, const Game::Characters::BrumoFamilyCharacterModel& model) {
+  const Vec3 top = Captions::HeadOf(model);
+  const Vec3 lo = camera.WorldToScreenPoint(top + Vec3{-kFaceHalfWidth, -2 * kFaceHalfWidth, 0});
+  const Vec3 hi = camera.WorldToScreenPoint(top + Vec3{kFaceHalfWidth, 0, 0});
+  return {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x),
+          std::abs(hi.y - lo.y)};
 }
 
 }  // namespace
@@ -134,18 +163,26 @@ void CaptionsLayer::Awake() {
     b.text->fontSize(kFontSize);
     b.text->color(pal::kOutline);
     b.text->alignment(TextAnchor::MiddleCenter);
-    b.text->lineSpacing(kLineHeight);
+    b.text->lineSpacing(kLineSpacing);
     b.text->supportRichText(false);
     b.text->raycastTarget(false);
 
     GameObject& tail = GameObject::Create("Tail", &o.transform());
     b.tail = &RectTransform::Of(tail);
     b.tail->SetAnchors({0, 0}, {0, 0});
-    b.tail->pivot({0.5f, 1});
-    b.tail->sizeDelta(kTailSize);
-    Image& tailImage = tail.AddComponent<Image>();
-    tailImage.sprite(TailSprite());
-    tailImage.raycastTarget(false);
+    b.tailImage = &tail.AddComponent<Image>();
+    b.tailImage->raycastTarget(false);
+
+    GameObject& picture = GameObject::Create("Picture", &o.transform());
+    RectTransform& pr = RectTransform::Of(picture);
+    pr.SetAnchors({1, 0.5f}, {1, 0.5f});
+    pr.pivot({1, 0.5f});
+    pr.anchoredPosition({-kPadding * 0.6f, 0});
+    pr.sizeDelta({kPicture, kPicture});
+    b.picture = &picture.AddComponent<Image>();
+    b.picture->preserveAspect(true);
+    b.picture->raycastTarget(false);
+    picture.SetActive(false);
     o.SetActive(false);
     _bubbles.push_back(b);
   }
@@ -168,6 +205,44 @@ void CaptionsLayer::HideFrom(size_t first) {
   }
 }
 
+void CaptionsLayer::PointTail(Bubble& b, const Rect& at, std::optional<Vec2> head, float scale,
+                              float faceHalf) {
+  // Down at the head when the bubble is above it, sideways when beside it;
+  // none when the bubble had to go elsewhere (it is the narrator's place).
+  const float inset = kPanelRadius * scale;
+  const float reach = 2 * kGap * scale;  // a tail longer than that points at nothing
+  std::optional<TailWay> way;
+  if (head && at.yMin() >= head->y - inset && at.yMin() <= head->y + reach &&
+      head->x > at.xMin() + inset && head->x < at.xMax() - inset)
+    way = TailWay::Down;
+  else if (head && head->y > at.yMin() && head->y < at.yMax() + inset && head->x >= at.xMax() &&
+           head->x <= at.xMax() + faceHalf + reach)
+    way = TailWay::Right;
+  else if (head && head->y > at.yMin() && head->y < at.yMax() + inset && head->x <= at.xMin() &&
+           head->x >= at.xMin() - faceHalf - reach)
+    way = TailWay::Left;
+  if (b.tail->gameObject().activeSelf() != way.has_value()) b.tail->gameObject().SetActive(way.has_value());
+  if (!way) return;
+  b.tailImage->sprite(TailSprite(*way));
+  const float h = at.height / scale, w = at.width / scale;
+  if (*way == TailWay::Down) {
+    b.tail->pivot({0.5f, 1});
+    b.tail->sizeDelta({kTailWidth, kTailReach});
+    b.tail->anchoredPosition({(head->x - at.x) / scale, kTailOverlap});
+    return;
+  }
+  // Level with the face, within the panel's straight side.
+  const float y = std::clamp((head->y - at.y) / scale - kTailWidth, kPanelRadius, h - kPanelRadius);
+  b.tail->sizeDelta({kTailReach, kTailWidth});
+  if (*way == TailWay::Right) {
+    b.tail->pivot({0, 0.5f});
+    b.tail->anchoredPosition({w - kTailOverlap, y});
+  } else {
+    b.tail->pivot({1, 0.5f});
+    b.tail->anchoredPosition({kTailOverlap, y});
+  }
+}
+
 void CaptionsLayer::LateUpdate() {
   std::erase_if(_lines, [](const Line& l) { return !l.sound.IsLive(); });
   _shown.clear();
@@ -180,8 +255,18 @@ void CaptionsLayer::LateUpdate() {
   const float scale = canvas ? canvas->scaleFactor() : 1.0f;
   const Rect safe = Device::safeArea();
   std::vector<Rect> avoid = Captions::TargetRects();
+  // Every face in sight, the speaker's own too (the bubbles are placed by it).
+  std::vector<Rect> faces;
+  if (Engine* engine = Engine::Current(); engine && engine->scenes().activeScene()) {
+    for (GameObject* root : engine->scenes().activeScene()->GetRootGameObjects()) {
+      for (auto* model : root->GetComponentsInChildren<Game::Characters::BrumoFamilyCharacterModel>())
+        faces.push_back(FaceRect(*camera, *model));
+    }
+  }
   const CaptionTexts& texts = CaptionTexts::Current();
   const int chars = static_cast<int>(kMaxTextWidth / (kFontSize * kCharWidth));
+  const SpritePtr cloud = Captions::CloudPicture();
+  const float pictureWidth = cloud ? kPicture + kPadding * 0.6f : 0;
 
   size_t used = 0;
   const size_t first = _lines.size() > static_cast<size_t>(kMaxBubbles)
@@ -199,28 +284,36 @@ void CaptionsLayer::LateUpdate() {
       longest = std::max(longest, CodePoints(l));
       joined += (joined.empty() ? "" : "\n") + l;
     }
-    const Vec2 units{static_cast<float>(longest) * kFontSize * kCharWidth + 2 * kPadding,
-                     static_cast<float>(wrapped.size()) * kFontSize * kLineHeight + 2 * kPadding};
+    const Vec2 units{
+        static_cast<float>(longest) * kFontSize * kCharWidth + 2 * kPadding + pictureWidth,
+        std::max(static_cast<float>(wrapped.size()) * kFontSize * kLineHeight,
+                 cloud ? kPicture : 0.0f) +
+            2 * kPadding};
     std::optional<Vec2> head;
     if (line.speaker && line.speaker->isActiveAndEnabled()) {
       const Vec3 p = camera->WorldToScreenPoint(Captions::HeadOf(*line.speaker));
       if (safe.Contains({p.x, p.y})) head = Vec2{p.x, p.y};
     }
-    const Game::Captions::CaptionPlace place{units * scale, kGap * scale};
-    const Rect at = Game::Captions::PlaceCaption(place, head, safe, avoid);
+    std::vector<Rect> keepOff = avoid;
+    for (const Rect& face : faces) keepOff.push_back(face);
+    const float faceHalf =
+        std::abs(camera->WorldToScreenPoint({kFaceHalfWidth, 0, 0}).x -
+                 camera->WorldToScreenPoint({0, 0, 0}).x);
+    const Game::Captions::CaptionPlace place{units * scale, kGap * scale, faceHalf};
+    const Rect at = Game::Captions::PlaceCaption(place, head, safe, keepOff);
     avoid.push_back(at);
 
     Bubble& b = _bubbles[used++];
     b.rect->anchoredPosition({at.x / scale, at.y / scale});
     b.rect->sizeDelta({at.width / scale, at.height / scale});
     b.text->text(joined);
-    // The tail points down at the head when the bubble is above it.
-    const bool above = head && at.yMin() >= head->y && head->x > at.xMin() + kPanelRadius * scale &&
-                       head->x < at.xMax() - kPanelRadius * scale;
-    if (above) b.tail->anchoredPosition({(head->x - at.x) / scale, kTailOverlap});
-    if (b.tail->gameObject().activeSelf() != above) b.tail->gameObject().SetActive(above);
+    b.text->rectTransform().offsetMax({-kPadding * 0.6f - pictureWidth, -kPadding * 0.5f});
+    if (cloud) b.picture->sprite(cloud);
+    if (b.picture->gameObject().activeSelf() != (cloud != nullptr))
+      b.picture->gameObject().SetActive(cloud != nullptr);
+    PointTail(b, at, head, scale, faceHalf);
     if (!b.rect->gameObject().activeSelf()) b.rect->gameObject().SetActive(true);
-    _shown.push_back({clip->name(), joined, at});
+    _shown.push_back({clip->name(), joined, at, cloud != nullptr});
     if (used == _bubbles.size()) break;
   }
   HideFrom(used);

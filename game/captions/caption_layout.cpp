@@ -27,14 +27,15 @@ Rect MovedInside(const Rect& r, const Rect& area, float margin) {
 Rect PlaceCaption(const CaptionPlace& bubble, std::optional<Vec2> head, const Rect& safe,
                   std::span<const Rect> avoid) {
   const float w = bubble.size.x, h = bubble.size.y, g = bubble.gap;
+  const float side = bubble.headHalfWidth + g;
   std::vector<Rect> candidates;
   if (head) {
     const Vec2 p = *head;
     candidates.push_back({p.x - w / 2, p.y + g, w, h});
     candidates.push_back({p.x + g, p.y + g, w, h});
     candidates.push_back({p.x - w - g, p.y + g, w, h});
-    candidates.push_back({p.x + 2 * g, p.y - h / 2, w, h});
-    candidates.push_back({p.x - w - 2 * g, p.y - h / 2, w, h});
+    candidates.push_back({p.x + side, p.y - h / 2, w, h});
+    candidates.push_back({p.x - w - side, p.y - h / 2, w, h});
   }
   candidates.push_back({safe.center().x - w / 2, safe.yMax() - g - h, w, h});
   candidates.push_back({safe.center().x - w / 2, safe.yMin() + g, w, h});

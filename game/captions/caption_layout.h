@@ -20,6 +20,7 @@ namespace Game::Captions {
 struct CaptionPlace {
   platform::Vec2 size;  // the bubble
   float gap = 0;        // between the head and the bubble, and from the edges
+  float headHalfWidth = 0;  // beside the head starts this far out, plus the gap
 };
 
 // `head` is the top of the speaker's head; none: the narrator.

@@ -5,12 +5,14 @@
 
 #include "audio/audio_controller_base.h"
 #include "audio/stream_group.h"
+#include "game/minigames/framework/cloud_hint.h"
 #include "platform/audio/audio_system.h"
 #include "platform/loop/engine.h"
 #include "platform/object/game_object.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 
@@ -25,6 +27,8 @@ constexpr float kSilent = 1e-4f;
 constexpr float kHeadTop = 0.9f;
 // A model without a face: the head is this far above the feet.
 constexpr float kStandingHead = 2.6f;
+// A cloud hint counts as shown from half its size on (it grows from 0).
+constexpr float kCloudShown = 0.5f;
 
 bool SameClip(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -96,6 +100,19 @@ std::vector<platform::Rect> Captions::TargetRects() {
                    std::abs(hi.y - lo.y)});
   });
   return out;
+}
+
+platform::SpritePtr Captions::CloudPicture() {
+  platform::SpritePtr found;
+  ForEachInActiveScene<CloudHint>([&](CloudHint& cloud) {
+    if (found || !cloud.isActiveAndEnabled() || cloud.transform().localScale().x < kCloudShown)
+      return;
+    platform::Transform* content = cloud.transform().Find("Content");
+    if (!content) return;
+    if (auto* r = content->gameObject().GetComponentInChildren<platform::SpriteRenderer>())
+      found = r->sprite();
+  });
+  return found;
 }
 
 }  // namespace Game::Captions

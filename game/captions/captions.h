@@ -18,6 +18,7 @@
 
 #include "game/characters/brumo_family_character_model.h"
 #include "platform/base/math.h"
+#include "platform/render/sprite.h"
 
 namespace Game::Captions {
 
@@ -46,6 +47,11 @@ class Captions {
   // The props the child may tap or drag now, as screen rectangles in pixels:
   // every enabled 2D collider of the active scene outside the family.
   static std::vector<platform::Rect> TargetRects();
+  // The picture of the thing a cloud hint of the active scene shows now (a
+  // cloud grown past half its size); null when no cloud shows one. A line
+  // spoken while the cloud shows is about that thing, and its caption shows
+  // the picture beside the words.
+  static platform::SpritePtr CloudPicture();
 };
 
 }  // namespace Game::Captions

@@ -26,6 +26,7 @@
 #include "game/characters/brumo_speech.h"
 #include "game/characters/dadedu_speech.h"
 #include "game/characters/speech_kinds.h"
+#include "game/minigames/framework/cloud_hint.h"
 #include "localization/languages.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/null_audio_backend.h"
@@ -293,6 +294,28 @@ TEST_F(CaptionsInGame1Test, ABubbleMakesWayForAPropToTapAboveTheSpeaker) {
   EXPECT_GT(Game::Captions::OverlapArea(Layer().shown()[0].screen, target), 0);
 }
 
+// A line said while a cloud hint shows what is needed carries its picture.
+TEST_F(CaptionsInGame1Test, ALineSaidWhileACloudShowsAThingHasItsPicture) {
+  Start();
+  Game::CloudHint* cloud = nullptr;
+  for (platform::GameObject* root : w.scenes().activeScene()->GetRootGameObjects())
+    for (Game::CloudHint* c : root->GetComponentsInChildren<Game::CloudHint>(true))
+      if (!cloud) cloud = c;
+  ASSERT_NE(cloud, nullptr);
+  ASSERT_TRUE(w.StepUntil([] { return !Layer().shown().empty(); }, 5));
+  EXPECT_FALSE(Layer().shown()[0].picture);
+  cloud->ShowCloudHint();
+  w.StepSeconds(Game::CloudHint::appear_duration);
+  w.Step();
+  ASSERT_FALSE(Layer().shown().empty());
+  EXPECT_TRUE(Layer().shown()[0].picture);
+  EXPECT_GE(Layer().shown()[0].screen.height, CaptionsLayer::kPicture);
+  cloud->HideCloudHint();
+  w.StepSeconds(Game::CloudHint::hide_duration);
+  w.Step();
+  for (const CaptionsLayer::Caption& c : Layer().shown()) EXPECT_FALSE(c.picture) << c.clip;
+}
+
 // The setting on the menu's settings panel: each tap the next mode, stored,
 // with its mark.
 TEST(CaptionsSettingTest, TheMenuButtonGoesOffOnAutomaticAndShowsWhich) {
@@ -437,13 +460,17 @@ struct PlaceCase {
 
 TEST(CaptionLayoutTest, NearTheHeadInsideTheSafeAreaAndClearOfTheProps) {
   const platform::Rect safe(100, 0, 1000, 600);
-  const Game::Captions::CaptionPlace bubble{{200, 80}, 10};
+  const Game::Captions::CaptionPlace bubble{{200, 80}, 10, 50};
   const PlaceCase cases[] = {
       {"above the head", platform::Vec2{500, 300}, {}, {400, 310, 200, 80}},
       {"above and right when a prop is right above",
        platform::Vec2{500, 300},
        {{450, 320, 60, 60}},
        {510, 310, 200, 80}},
+      {"beside the face when everything above is taken",
+       platform::Vec2{500, 300},
+       {{0, 345, 1200, 400}},
+       {560, 260, 200, 80}},
       {"moved down inside at the top edge", platform::Vec2{500, 580}, {}, {400, 510, 200, 80}},
       {"moved right inside at the left edge", platform::Vec2{120, 300}, {}, {110, 310, 200, 80}},
       {"the narrator at the top middle", std::nullopt, {}, {500, 510, 200, 80}},
