@@ -212,8 +212,10 @@ void CaptionsLayer::PointTail(Bubble& b, const Rect& at, std::optional<Vec2> hea
   const float inset = kPanelRadius * scale;
   const float reach = 2 * kGap * scale;  // a tail longer than that points at nothing
   std::optional<TailWay> way;
+  // Above the head, straight or to one side: down from the nearest point of
+  // the straight bottom edge.
   if (head && at.yMin() >= head->y - inset && at.yMin() <= head->y + reach &&
-      head->x > at.xMin() + inset && head->x < at.xMax() - inset)
+      head->x > at.xMin() - faceHalf - reach && head->x < at.xMax() + faceHalf + reach)
     way = TailWay::Down;
   else if (head && head->y > at.yMin() && head->y < at.yMax() + inset && head->x >= at.xMax() &&
            head->x <= at.xMax() + faceHalf + reach)
@@ -228,7 +230,10 @@ void CaptionsLayer::PointTail(Bubble& b, const Rect& at, std::optional<Vec2> hea
   if (*way == TailWay::Down) {
     b.tail->pivot({0.5f, 1});
     b.tail->sizeDelta({kTailWidth, kTailReach});
-    b.tail->anchoredPosition({(head->x - at.x) / scale, kTailOverlap});
+    b.tail->anchoredPosition(
+        {std::clamp((head->x - at.x) / scale, kPanelRadius + kTailWidth / 2,
+                    w - kPanelRadius - kTailWidth / 2),
+         kTailOverlap});
     return;
   }
   // Level with the face, within the panel's straight side.
@@ -265,7 +270,9 @@ void CaptionsLayer::LateUpdate() {
   }
   const CaptionTexts& texts = CaptionTexts::Current();
   const int chars = static_cast<int>(kMaxTextWidth / (kFontSize * kCharWidth));
-  const SpritePtr cloud = Captions::CloudPicture();
+  const std::optional<Captions::ShownCloud> shownCloud = Captions::CloudShown();
+  const SpritePtr cloud = shownCloud ? shownCloud->picture : nullptr;
+  if (shownCloud) avoid.push_back(shownCloud->screen);
   const float pictureWidth = cloud ? kPicture + kPadding * 0.6f : 0;
 
   size_t used = 0;

@@ -190,37 +190,41 @@ SpritePtr HomeIcon() {
   });
 }
 
-// An ear seen from the side, opening to the right, and two arcs of sound
-// coming into it.
+// An ear seen from the side, opening to the right: the outer ear, the curl
+// of its rim inside, and two arcs of sound coming into it.
 SpritePtr EarIcon() {
   return Icon("Ear", [](Picture& p) {
-    // The outer ear: a tall rounded shape, narrower at the lobe.
+    // A band between two radii over an angle range, as one polygon.
+    auto arc = [](Vec2 c, float r_in, float r_out, float from, float to) {
+      constexpr int kSteps = 24;
+      std::vector<Vec2> band;
+      for (int i = 0; i <= kSteps; ++i) {
+        const float a = from + (to - from) * static_cast<float>(i) / kSteps;
+        band.push_back(c + Vec2{std::cos(a), std::sin(a)} * r_out);
+      }
+      for (int i = kSteps; i >= 0; --i) {
+        const float a = from + (to - from) * static_cast<float>(i) / kSteps;
+        band.push_back(c + Vec2{std::cos(a), std::sin(a)} * r_in);
+      }
+      return Shape::Polygon(band);
+    };
+    constexpr float pi = platform::kPi;
+    // The outer ear: round at the top, narrowing to the lobe.
     std::vector<Vec2> ear;
-    constexpr int kSteps = 40;
-    for (int i = 0; i <= kSteps; ++i) {
-      const float a = platform::kPi * 2 * static_cast<float>(i) / kSteps;
-      const float y = std::sin(a);
-      const float rx = y > 0 ? 52 : 40 + 12 * (1 + y);
-      ear.push_back({88 + rx * std::cos(a), 104 + 78 * y});
+    for (int i = 0; i <= 40; ++i) {
+      const float a = 2 * pi * static_cast<float>(i) / 40;
+      const float s = std::sin(a);
+      const float rx = s > 0 ? 50 : 34 + 16 * (1 + s);
+      ear.push_back({84 + rx * std::cos(a), 108 + (s > 0 ? 70 : 78) * s});
     }
     Glyph(p, Shape::Polygon(ear));
-    // The inner fold: a curl from the top down to the ear's opening.
-    p.Fill(Shape::Ellipse({96, 118}, {20, 34}), palette::kWoodDark);
-    p.Fill(Shape::Ellipse({104, 122}, {12, 24}), Color::White());
-    // Sound waves on the right.
+    // The rim's curl: from the lobe round the top and down into the opening.
+    p.Fill(arc({88, 116}, 20, 34, -0.35f * pi, 1.05f * pi), palette::kWoodDark);
+    p.Fill(Shape::Circle({72, 92}, 9), palette::kWoodDark);
+    // Sound coming in from the right.
     for (int k = 0; k < 2; ++k) {
-      const float r = 34 + 22 * static_cast<float>(k);
-      std::vector<Vec2> arc;
-      const float from = -platform::kPi / 4, to = platform::kPi / 4;
-      for (int i = 0; i <= 12; ++i) {
-        const float a = from + (to - from) * static_cast<float>(i) / 12;
-        arc.push_back(Vec2{140, 104} + Vec2{std::cos(a), std::sin(a)} * (r + 6));
-      }
-      for (int i = 12; i >= 0; --i) {
-        const float a = from + (to - from) * static_cast<float>(i) / 12;
-        arc.push_back(Vec2{140, 104} + Vec2{std::cos(a), std::sin(a)} * (r - 6));
-      }
-      Glyph(p, Shape::Polygon(arc));
+      const float r = 38 + 24 * static_cast<float>(k);
+      Glyph(p, arc({126, 108}, r - 6, r + 6, -0.28f * pi, 0.28f * pi));
     }
   });
 }

@@ -102,15 +102,25 @@ std::vector<platform::Rect> Captions::TargetRects() {
   return out;
 }
 
-platform::SpritePtr Captions::CloudPicture() {
-  platform::SpritePtr found;
+std::optional<Captions::ShownCloud> Captions::CloudShown() {
+  std::optional<ShownCloud> found;
+  const platform::Camera* camera = platform::Camera::main();
+  if (!camera) return found;
   ForEachInActiveScene<CloudHint>([&](CloudHint& cloud) {
     if (found || !cloud.isActiveAndEnabled() || cloud.transform().localScale().x < kCloudShown)
       return;
     platform::Transform* content = cloud.transform().Find("Content");
-    if (!content) return;
-    if (auto* r = content->gameObject().GetComponentInChildren<platform::SpriteRenderer>())
-      found = r->sprite();
+    auto* picture =
+        content ? content->gameObject().GetComponentInChildren<platform::SpriteRenderer>() : nullptr;
+    if (!picture || !picture->sprite()) return;
+    platform::Vec3 lo{1e9f, 1e9f, 0}, hi{-1e9f, -1e9f, 0};
+    for (auto* r : cloud.gameObject().GetComponentsInChildren<platform::SpriteRenderer>()) {
+      const platform::Vec3 a = camera->WorldToScreenPoint(r->bounds().min());
+      const platform::Vec3 b = camera->WorldToScreenPoint(r->bounds().max());
+      lo = {std::min({lo.x, a.x, b.x}), std::min({lo.y, a.y, b.y}), 0};
+      hi = {std::max({hi.x, a.x, b.x}), std::max({hi.y, a.y, b.y}), 0};
+    }
+    found = ShownCloud{picture->sprite(), {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}};
   });
   return found;
 }

@@ -13,6 +13,7 @@
 // platform/audio (whether a device plays). Main thread only.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -47,11 +48,15 @@ class Captions {
   // The props the child may tap or drag now, as screen rectangles in pixels:
   // every enabled 2D collider of the active scene outside the family.
   static std::vector<platform::Rect> TargetRects();
-  // The picture of the thing a cloud hint of the active scene shows now (a
-  // cloud grown past half its size); null when no cloud shows one. A line
-  // spoken while the cloud shows is about that thing, and its caption shows
-  // the picture beside the words.
-  static platform::SpritePtr CloudPicture();
+  // The thing a cloud hint of the active scene shows now (a cloud grown past
+  // half its size): its picture and the cloud's screen rectangle (pixels).
+  // A line spoken while the cloud shows is about that thing; its caption
+  // shows the picture beside the words, and keeps off the cloud.
+  struct ShownCloud {
+    platform::SpritePtr picture;
+    platform::Rect screen;
+  };
+  static std::optional<ShownCloud> CloudShown();
 };
 
 }  // namespace Game::Captions
