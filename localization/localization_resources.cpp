@@ -68,9 +68,9 @@ void LocalizationResources::AddRecordedOverrides(const std::string& folder, Soun
       for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       table.insert_or_assign(std::move(key), std::move(clip));
     } catch (const std::exception& error) {
-      KeltoDebugExtensions::Error(KeltoDebug::Localization,
-                                  "Recorded voice " + file.string() + " is not usable (" +
-                                      error.what() + "); the built-in clip stays");
+      KeltoDebugExtensions::Error(KeltoDebug::Localization, "Recorded voice " + file.string() +
+                                                                " is not usable (" + error.what() +
+                                                                "); the built-in clip stays");
     }
   }
 }

@@ -91,8 +91,7 @@ Rect FaceRect(const Camera& camera, const Game::Characters::BrumoFamilyCharacter
   const Vec3 top = Captions::HeadOf(model);
   const Vec3 lo = camera.WorldToScreenPoint(top + Vec3{-kFaceHalfWidth, -2 * kFaceHalfWidth, 0});
   const Vec3 hi = camera.WorldToScreenPoint(top + Vec3{kFaceHalfWidth, 0, 0});
-  return {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x),
-          std::abs(hi.y - lo.y)};
+  return {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x), std::abs(hi.y - lo.y)};
 }
 
 }  // namespace
@@ -201,7 +200,8 @@ void CaptionsLayer::Heard(int group, PlayingSound sound) {
 
 void CaptionsLayer::HideFrom(size_t first) {
   for (size_t i = first; i < _bubbles.size(); ++i) {
-    if (_bubbles[i].rect->gameObject().activeSelf()) _bubbles[i].rect->gameObject().SetActive(false);
+    if (_bubbles[i].rect->gameObject().activeSelf())
+      _bubbles[i].rect->gameObject().SetActive(false);
   }
 }
 
@@ -223,17 +223,17 @@ void CaptionsLayer::PointTail(Bubble& b, const Rect& at, std::optional<Vec2> hea
   else if (head && head->y > at.yMin() && head->y < at.yMax() + inset && head->x <= at.xMin() &&
            head->x >= at.xMin() - faceHalf - reach)
     way = TailWay::Left;
-  if (b.tail->gameObject().activeSelf() != way.has_value()) b.tail->gameObject().SetActive(way.has_value());
+  if (b.tail->gameObject().activeSelf() != way.has_value())
+    b.tail->gameObject().SetActive(way.has_value());
   if (!way) return;
   b.tailImage->sprite(TailSprite(*way));
   const float h = at.height / scale, w = at.width / scale;
   if (*way == TailWay::Down) {
     b.tail->pivot({0.5f, 1});
     b.tail->sizeDelta({kTailWidth, kTailReach});
-    b.tail->anchoredPosition(
-        {std::clamp((head->x - at.x) / scale, kPanelRadius + kTailWidth / 2,
-                    w - kPanelRadius - kTailWidth / 2),
-         kTailOverlap});
+    b.tail->anchoredPosition({std::clamp((head->x - at.x) / scale, kPanelRadius + kTailWidth / 2,
+                                         w - kPanelRadius - kTailWidth / 2),
+                              kTailOverlap});
     return;
   }
   // Level with the face, within the panel's straight side.
@@ -264,7 +264,8 @@ void CaptionsLayer::LateUpdate() {
   std::vector<Rect> faces;
   if (Engine* engine = Engine::Current(); engine && engine->scenes().activeScene()) {
     for (GameObject* root : engine->scenes().activeScene()->GetRootGameObjects()) {
-      for (auto* model : root->GetComponentsInChildren<Game::Characters::BrumoFamilyCharacterModel>())
+      for (auto* model :
+           root->GetComponentsInChildren<Game::Characters::BrumoFamilyCharacterModel>())
         faces.push_back(FaceRect(*camera, *model));
     }
   }
@@ -303,9 +304,8 @@ void CaptionsLayer::LateUpdate() {
     }
     std::vector<Rect> keepOff = avoid;
     for (const Rect& face : faces) keepOff.push_back(face);
-    const float faceHalf =
-        std::abs(camera->WorldToScreenPoint({kFaceHalfWidth, 0, 0}).x -
-                 camera->WorldToScreenPoint({0, 0, 0}).x);
+    const float faceHalf = std::abs(camera->WorldToScreenPoint({kFaceHalfWidth, 0, 0}).x -
+                                    camera->WorldToScreenPoint({0, 0, 0}).x);
     const Game::Captions::CaptionPlace place{units * scale, kGap * scale, faceHalf};
     const Rect at = Game::Captions::PlaceCaption(place, head, safe, keepOff);
     avoid.push_back(at);

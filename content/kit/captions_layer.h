@@ -35,15 +35,15 @@ namespace content::kit {
 class CaptionsLayer : public platform::Component {
  public:
   static constexpr int kMaxBubbles = 3;
-  static constexpr int kFontSize = 44;          // canvas units
-  static constexpr float kMaxTextWidth = 760;   // canvas units
-  static constexpr float kPadding = 30;         // canvas units, around the words
-  static constexpr float kGap = 30;             // canvas units, from head and edges
-  static constexpr float kPicture = 120;        // canvas units, the cloud's picture
+  static constexpr int kFontSize = 44;         // canvas units
+  static constexpr float kMaxTextWidth = 760;  // canvas units
+  static constexpr float kPadding = 30;        // canvas units, around the words
+  static constexpr float kGap = 30;            // canvas units, from head and edges
+  static constexpr float kPicture = 120;       // canvas units, the cloud's picture
 
   struct Caption {
     std::string clip;
-    std::string text;     // as wrapped into the bubble
+    std::string text;       // as wrapped into the bubble
     platform::Rect screen;  // the bubble, in screen pixels
     bool picture = false;   // with the picture of a cloud hint
   };

@@ -240,9 +240,9 @@ SpritePtr CaptionIcon() {
 
 RoundButton MakeSayItAgainButton(platform::Transform& parent, Vec2 anchor, Vec2 position,
                                  float diameter) {
-  RoundButton b = MakeRoundButton("SayItAgainButton", parent, anchor, position,
-                                  std::max(diameter, kMinTouchTarget), palette::kViolet, EarIcon(),
-                                  0.62f);
+  RoundButton b =
+      MakeRoundButton("SayItAgainButton", parent, anchor, position,
+                      std::max(diameter, kMinTouchTarget), palette::kViolet, EarIcon(), 0.62f);
   auto& again = b.button->gameObject().AddComponent<Game::Captions::SayItAgain>();
   platform::Ref<Game::Captions::SayItAgain> ref(&again);
   b.button->onClick += [ref] {

@@ -138,9 +138,9 @@ AudioToggle& SoundToggle(const std::string& name, Transform& parent, Vec2 at, To
 // Captions off, on or automatic: a round button like the sound toggles, its
 // slash for off and an "A" badge for automatic.
 void CaptionsToggle(Transform& parent, Vec2 at) {
-  kit::RoundButton b = kit::MakeRoundButton("CaptionsToggle", parent, {0.5f, 0.5f}, at,
-                                            kToggleDiameter, pal::kWoodLight, kit::CaptionIcon(),
-                                            0.56f);
+  kit::RoundButton b =
+      kit::MakeRoundButton("CaptionsToggle", parent, {0.5f, 0.5f}, at, kToggleDiameter,
+                           pal::kWoodLight, kit::CaptionIcon(), 0.56f);
   b.rect->pivot({0.5f, 0.5f});
   Image& off = kit::InsetPicture("Off", *b.rect, kit::MuteMark(), kToggleDiameter * 0.12f);
   RectTransform& badge =
@@ -234,8 +234,8 @@ void SettingsPanel(Transform& canvas) {
               Toggles::Music, kit::NoteIcon(), pal::kViolet);
   // Last, the vibration toggle: devices without a vibrator hide it.
   CaptionsToggle(body.transform(), {0.5f * kToggleSpacing, kToggleRowY});
-  SoundToggle("VibroToggle", body.transform(), {1.5f * kToggleSpacing, kToggleRowY},
-              Toggles::Vibro, kit::Star(200, 6, Soft(Color::White(), 10, 0)), pal::kYellow);
+  SoundToggle("VibroToggle", body.transform(), {1.5f * kToggleSpacing, kToggleRowY}, Toggles::Vibro,
+              kit::Star(200, 6, Soft(Color::White(), 10, 0)), pal::kYellow);
   Languages(body);
   kit::RoundButton close = kit::MakeRoundButton("Close", body.transform(), {1, 1}, {30, 30},
                                                 kCloseDiameter, pal::kRed, kit::CloseIcon());

@@ -56,9 +56,9 @@ struct SoundGeneratorResult {
   int voice_clips = 0;                 // over all languages
   int spoken = 0;                      // of which espeak-ng spoke
   int effects = 0;
-  int recorded = 0;                    // of which were recordings
-  std::vector<std::string> warnings;  // lines espeak-ng failed on, unknown languages
-  std::vector<std::string> errors;    // recordings that could not be used
+  int recorded = 0;                          // of which were recordings
+  std::vector<std::string> warnings;         // lines espeak-ng failed on, unknown languages
+  std::vector<std::string> errors;           // recordings that could not be used
   std::vector<LanguageVoiceReport> reports;  // by language, sorted
 };
 

@@ -18,8 +18,8 @@
 namespace Game::Captions {
 
 struct CaptionPlace {
-  platform::Vec2 size;  // the bubble
-  float gap = 0;        // between the head and the bubble, and from the edges
+  platform::Vec2 size;      // the bubble
+  float gap = 0;            // between the head and the bubble, and from the edges
   float headHalfWidth = 0;  // beside the head starts this far out, plus the gap
 };
 

@@ -58,7 +58,9 @@ void Captions::SetMode(CaptionMode mode) {
   platform::Prefs::SetInt(mode_pref, static_cast<int>(mode));
 }
 
-bool Captions::Shown() { return Shown(Mode()); }
+bool Captions::Shown() {
+  return Shown(Mode());
+}
 
 bool Captions::Shown(CaptionMode mode) {
   if (mode != CaptionMode::Automatic) return mode == CaptionMode::On;
@@ -74,8 +76,7 @@ bool Captions::Shown(CaptionMode mode) {
 BrumoFamilyCharacterModel* Captions::SpeakerOf(std::string_view clip) {
   BrumoFamilyCharacterModel* found = nullptr;
   ForEachInActiveScene<BrumoFamilyCharacterModel>([&](BrumoFamilyCharacterModel& model) {
-    if (!found && model.isActiveAndEnabled() && SameClip(model.currentSpeech, clip))
-      found = &model;
+    if (!found && model.isActiveAndEnabled() && SameClip(model.currentSpeech, clip)) found = &model;
   });
   return found;
 }
@@ -96,8 +97,8 @@ std::vector<platform::Rect> Captions::TargetRects() {
     const platform::Bounds b = collider.bounds();
     const platform::Vec3 lo = camera->WorldToScreenPoint(b.min());
     const platform::Vec3 hi = camera->WorldToScreenPoint(b.max());
-    out.push_back({std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x),
-                   std::abs(hi.y - lo.y)});
+    out.push_back(
+        {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x), std::abs(hi.y - lo.y)});
   });
   return out;
 }
@@ -110,8 +111,9 @@ std::optional<Captions::ShownCloud> Captions::CloudShown() {
     if (found || !cloud.isActiveAndEnabled() || cloud.transform().localScale().x < kCloudShown)
       return;
     platform::Transform* content = cloud.transform().Find("Content");
-    auto* picture =
-        content ? content->gameObject().GetComponentInChildren<platform::SpriteRenderer>() : nullptr;
+    auto* picture = content
+                        ? content->gameObject().GetComponentInChildren<platform::SpriteRenderer>()
+                        : nullptr;
     if (!picture || !picture->sprite()) return;
     platform::Vec3 lo{1e9f, 1e9f, 0}, hi{-1e9f, -1e9f, 0};
     for (auto* r : cloud.gameObject().GetComponentsInChildren<platform::SpriteRenderer>()) {

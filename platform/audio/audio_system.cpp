@@ -15,10 +15,11 @@
 namespace platform {
 
 AudioSystem::AudioSystem(bool output_device)
-    : AudioSystem(output_device ? DeviceOpener([](std::string* why) -> std::unique_ptr<IAudioBackend> {
-        return SdlAudioBackend::Open(why, kMaxVoices);
-      })
-                                : DeviceOpener()) {}
+    : AudioSystem(output_device
+                      ? DeviceOpener([](std::string* why) -> std::unique_ptr<IAudioBackend> {
+                          return SdlAudioBackend::Open(why, kMaxVoices);
+                        })
+                      : DeviceOpener()) {}
 
 AudioSystem::AudioSystem(DeviceOpener opener) : opener_(std::move(opener)) {
   if (current_) {

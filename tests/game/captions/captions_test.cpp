@@ -8,8 +8,8 @@
 #include <cmath>
 #include <fstream>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -34,8 +34,8 @@
 #include "platform/loop/engine.h"
 #include "platform/loop/time.h"
 #include "platform/physics2d/box_collider2d.h"
-#include "platform/render/camera.h"
 #include "platform/prefs/prefs.h"
+#include "platform/render/camera.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
@@ -89,7 +89,9 @@ CaptionsLayer& Layer() {
   return *layer;
 }
 
-int VoiceGroup() { return static_cast<int>(Kelto::Audio::StreamGroup::VOICE); }
+int VoiceGroup() {
+  return static_cast<int>(Kelto::Audio::StreamGroup::VOICE);
+}
 
 // A device that is heard (for automatic captions), timed like the null one.
 class HeardDevice final : public platform::IAudioBackend {
@@ -285,8 +287,7 @@ TEST_F(CaptionsInGame1Test, ABubbleMakesWayForAPropToTapAboveTheSpeaker) {
   const platform::Rect target = Captions::TargetRects().back();
   const platform::Rect bubble = Layer().shown()[0].screen;
   EXPECT_EQ(Game::Captions::OverlapArea(bubble, target), 0);
-  const platform::Vec3 head =
-      platform::Camera::main()->WorldToScreenPoint(Captions::HeadOf(brumo));
+  const platform::Vec3 head = platform::Camera::main()->WorldToScreenPoint(Captions::HeadOf(brumo));
   EXPECT_LT(std::abs(bubble.center().x - head.x), bubble.width) << "still beside Brumo";
 
   collider.enabled(false);
@@ -397,8 +398,8 @@ struct KindCase {
 
 TEST(SpeechKindsTest, PraiseCheersAndDadeduAreNotInstructions) {
   const KindCase cases[] = {
-      {"brm-48", true},  {"BRM-48", true},   {"n-3", true},     {"m-1", true},
-      {"brm-10", false}, {"brm-27", false},  {"brm-13", false}, {"ji-5", false},
+      {"brm-48", true},  {"BRM-48", true},     {"n-3", true},        {"m-1", true},
+      {"brm-10", false}, {"brm-27", false},    {"brm-13", false},    {"ji-5", false},
       {"JI-9", false},   {"uv-brm-97", false}, {"uv-brm-109", true}, {"", false},
   };
   for (const KindCase& c : cases)
@@ -490,8 +491,8 @@ TEST(CaptionLayoutTest, WhenEveryPlaceIsCoveredTheLeastCoveredWins) {
   const platform::Rect safe(0, 0, 1000, 600);
   const Game::Captions::CaptionPlace bubble{{200, 80}, 10};
   // Everything covered but a strip at the bottom middle is only half taken.
-  const std::vector<platform::Rect> avoid = {{0, 100, 1000, 500}, {0, 0, 400, 100},
-                                             {600, 0, 400, 100}, {400, 0, 200, 40}};
+  const std::vector<platform::Rect> avoid = {
+      {0, 100, 1000, 500}, {0, 0, 400, 100}, {600, 0, 400, 100}, {400, 0, 200, 40}};
   const platform::Rect r = Game::Captions::PlaceCaption(bubble, std::nullopt, safe, avoid);
   EXPECT_EQ(r, platform::Rect(400, 10, 200, 80));
 }

@@ -25,9 +25,9 @@ constexpr float kFrame = 1.0f / 60;
 // What the test controls and sees of the device, shared with every device
 // the opener makes.
 struct DeviceState {
-  bool plugged = true;   // an open succeeds
-  bool lost = false;     // the open device went away
-  int opens = 0;         // tries, failed ones too
+  bool plugged = true;     // an open succeeds
+  bool lost = false;       // the open device went away
+  int opens = 0;           // tries, failed ones too
   double started_at = -1;  // source frames of the last voice started on a device
 };
 
