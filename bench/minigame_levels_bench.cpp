@@ -1,4 +1,4 @@
-// The real level scenes ("Game1" .. "Game9"), headless:
+// The level scenes ("Game1" .. "Game13"), headless:
 //   BM_LevelFrameMidScript/N  one frame of level N with its first draggable
 //                             held and circling under the finger while Brumo
 //                             talks: the characters, the drag, the hints and
@@ -13,11 +13,16 @@
 #include <valgrind/callgrind.h>
 
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <vector>
 
 #include "content/build_templates.h"
 #include "content/scenes/game1.h"
+#include "content/scenes/game10.h"
+#include "content/scenes/game11.h"
+#include "content/scenes/game12.h"
+#include "content/scenes/game13.h"
 #include "content/scenes/game2.h"
 #include "content/scenes/game3.h"
 #include "content/scenes/game4.h"
@@ -52,27 +57,16 @@ constexpr float kCircleRadius = 60;  // screen pixels
 constexpr float kCircleStep = 0.05f;
 constexpr int kCountedFrames = 1000;
 
+constexpr void (*kBuilders[])(platform::Scene&) = {
+    content::BuildGame1,  content::BuildGame2,  content::BuildGame3,  content::BuildGame4,
+    content::BuildGame5,  content::BuildGame6,  content::BuildGame7,  content::BuildGame8,
+    content::BuildGame9,  content::BuildGame10, content::BuildGame11, content::BuildGame12,
+    content::BuildGame13,
+};
+constexpr int kLevels = static_cast<int>(std::size(kBuilders));
+
 platform::SceneBuilder BuilderOf(int level) {
-  switch (level) {
-    case 1:
-      return content::BuildGame1;
-    case 2:
-      return content::BuildGame2;
-    case 3:
-      return content::BuildGame3;
-    case 4:
-      return content::BuildGame4;
-    case 5:
-      return content::BuildGame5;
-    case 6:
-      return content::BuildGame6;
-    case 7:
-      return content::BuildGame7;
-    case 8:
-      return content::BuildGame8;
-    default:
-      return content::BuildGame9;
-  }
+  return kBuilders[level - 1];
 }
 
 class Level {
@@ -193,13 +187,13 @@ void BM_LevelFrameMidScript(benchmark::State& state) {
   for (auto _ : state) level.Frame();
   state.counters["colliders"] = static_cast<double>(platform::Collider2D::all().size());
 }
-BENCHMARK(BM_LevelFrameMidScript)->DenseRange(1, 9)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFrameMidScript)->DenseRange(1, kLevels)->Unit(benchmark::kMicrosecond);
 
 void BM_LevelBuild(benchmark::State& state) {
   Level level(static_cast<int>(state.range(0)));
   level.Load();  // pictures painted once, as in a run after the first visit
   for (auto _ : state) level.Load();
 }
-BENCHMARK(BM_LevelBuild)->DenseRange(1, 9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelBuild)->DenseRange(1, kLevels)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,8 +9,8 @@
 
 #include "content/scenes/ho_game.h"
 #include "content/scenes/map.h"
-#include "content/scenes/placeholder_level.h"
 #include "core/kelto_settings.h"
+#include "game/helpers/qdo_virtual.h"
 #include "game/hidden_objects/ho_manager.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/map_additional.h"
@@ -19,6 +19,7 @@
 #include "game/progress/map_pulsation.h"
 #include "game/progress/map_way.h"
 #include "game/scene_loader.h"
+#include "platform/object/component.h"
 #include "platform/object/game_object.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/camera.h"
@@ -44,12 +45,30 @@ constexpr int kPoints = 13;
 // Longer than a way's drawing and a shadow's fade in the map scene.
 constexpr float kSettle = 2.0f;
 
+// A level that plays itself: a moment after it starts it records its key
+// and goes back to the map, as a finished mini-game does.
+constexpr float kLevelSeconds = 1.0f;
+class SelfFinishingLevel : public platform::Component {
+ public:
+  void Start() override {
+    platform::Ref<SelfFinishingLevel> self(this);
+    finish_ = Game::Helpers::QDOVirtual::DelayedCall(kLevelSeconds, [self] {
+      if (!self) return;
+      MapController::SaveCurrentLevel();
+      Game::SceneLoader::SwitchToScene(Scenes::Map);
+    });
+  }
+  void OnDestroy() override { Game::Helpers::QDOVirtual::KillTween(finish_); }
+
+ private:
+  platform::Tween finish_;
+};
+
 std::map<std::string, platform::SceneBuilder> Builders() {
   std::map<std::string, platform::SceneBuilder> b{{"Map", content::BuildMap}};
   for (int i = 1; i <= kPoints; ++i) {
-    const Scenes s = *Game::ParseScenes("Game" + std::to_string(i));
-    b["Game" + std::to_string(i)] = [s](platform::Scene& sc) {
-      content::BuildPlaceholderLevel(sc, s);
+    b["Game" + std::to_string(i)] = [](platform::Scene&) {
+      platform::GameObject::Create("Level").AddComponent<SelfFinishingLevel>();
     };
   }
   return b;
@@ -178,7 +197,7 @@ TEST_F(MapTest, LaysOutFromTheProgressRecord) {
 
 TEST_F(MapTest, AFirstCompletionDrawsTheNewWaySlowlyBeforeTheNextPointOpens) {
   EnterMap();
-  // The stand-in level finishes by itself and records its key.
+  // The level finishes by itself and records its key.
   ASSERT_TRUE(w.SwitchTo(Scenes::Game1));
   ASSERT_TRUE(w.WaitForScene(Scenes::Map, 10));
   EXPECT_TRUE(GameProgress::IsCompleted(Scenes::Game1));
