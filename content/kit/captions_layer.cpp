@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "audio/audio_controller_base.h"
 #include "audio/stream_group.h"
@@ -40,8 +42,6 @@ constexpr float kLineSpacing = 1.1f;
 // What a line of that spacing takes in the renderer, of the font size (its
 // font's own line height is about 1.19 of the size).
 constexpr float kLineHeight = 1.32f;
-// The renderer's glyphs are about this wide on average, of the font size.
-constexpr float kCharWidth = 0.56f;
 constexpr float kTailWidth = 44;
 constexpr float kTailReach = 36;
 // Half a face's width, world units (a face is about as tall as wide).
@@ -54,11 +54,37 @@ constexpr float kTailOverlap = 16;
 Ref<CaptionsLayer> g_layer;
 Engine* g_layer_engine = nullptr;
 
-size_t CodePoints(const std::string& s) {
-  size_t n = 0;
-  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-  return n;
+// Advance widths of the renderer's sans font, of the font size, by kind of
+// letter; a little generous, so that the renderer never has to wrap a line
+// again (it would run out of the bubble).
+float LetterEm(uint32_t c) {
+  if (c == ' ') return 0.32f;
+  if (c < 0x80) {
+    if (std::string_view("iljtfr'.,:;!|").find(static_cast<char>(c)) != std::string_view::npos)
+      return 0.4f;
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == 'm' || c == 'w') return 0.76f;
+    return 0.62f;
+  }
+  return 0.72f;  // Cyrillic and the rest: wider on the whole
 }
+
+}  // namespace
+
+float CaptionsLayer::Em(std::string_view text) {
+  float em = 0;
+  for (size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    const int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    uint32_t c = n == 1 ? b : b & (0x7F >> n);
+    for (int k = 1; k < n && i + static_cast<size_t>(k) < text.size(); ++k)
+      c = (c << 6) | (static_cast<unsigned char>(text[i + static_cast<size_t>(k)]) & 0x3F);
+    em += LetterEm(c);
+    i += static_cast<size_t>(n);
+  }
+  return em;
+}
+
+namespace {
 
 enum class TailWay { Down, Left, Right };
 
@@ -96,7 +122,7 @@ Rect FaceRect(const Camera& camera, const Game::Characters::BrumoFamilyCharacter
 
 }  // namespace
 
-std::vector<std::string> CaptionsLayer::Wrap(const std::string& text, int chars) {
+std::vector<std::string> CaptionsLayer::Wrap(const std::string& text, float max_em) {
   std::vector<std::string> lines;
   std::string line;
   size_t start = 0;
@@ -106,7 +132,7 @@ std::vector<std::string> CaptionsLayer::Wrap(const std::string& text, int chars)
     const std::string word = text.substr(start, end - start);
     start = end + 1;
     if (word.empty()) continue;
-    if (!line.empty() && CodePoints(line) + 1 + CodePoints(word) > static_cast<size_t>(chars)) {
+    if (!line.empty() && Em(line + " " + word) > max_em) {
       lines.push_back(line);
       line.clear();
     }
@@ -270,7 +296,6 @@ void CaptionsLayer::LateUpdate() {
     }
   }
   const CaptionTexts& texts = CaptionTexts::Current();
-  const int chars = static_cast<int>(kMaxTextWidth / (kFontSize * kCharWidth));
   const std::optional<Captions::ShownCloud> shownCloud = Captions::CloudShown();
   const SpritePtr cloud = shownCloud ? shownCloud->picture : nullptr;
   if (shownCloud) avoid.push_back(shownCloud->screen);
@@ -285,18 +310,17 @@ void CaptionsLayer::LateUpdate() {
     const auto clip = line.sound.Clip();
     const std::string* words = clip ? texts.Find(clip->name()) : nullptr;
     if (!words) continue;
-    const std::vector<std::string> wrapped = Wrap(*words, chars);
-    size_t longest = 0;
+    const std::vector<std::string> wrapped = Wrap(*words, kMaxTextWidth / kFontSize);
+    float longest = 0;  // em
     std::string joined;
     for (const std::string& l : wrapped) {
-      longest = std::max(longest, CodePoints(l));
+      longest = std::max(longest, Em(l));
       joined += (joined.empty() ? "" : "\n") + l;
     }
-    const Vec2 units{
-        static_cast<float>(longest) * kFontSize * kCharWidth + 2 * kPadding + pictureWidth,
-        std::max(static_cast<float>(wrapped.size()) * kFontSize * kLineHeight,
-                 cloud ? kPicture : 0.0f) +
-            2 * kPadding};
+    const Vec2 units{longest * kFontSize + 2 * kPadding + pictureWidth,
+                     std::max(static_cast<float>(wrapped.size()) * kFontSize * kLineHeight,
+                              cloud ? kPicture : 0.0f) +
+                         2 * kPadding};
     std::optional<Vec2> head;
     if (line.speaker && line.speaker->isActiveAndEnabled()) {
       const Vec3 p = camera->WorldToScreenPoint(Captions::HeadOf(*line.speaker));

@@ -19,6 +19,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "audio/playing_sound.h"
@@ -58,9 +59,12 @@ class CaptionsLayer : public platform::Component {
   // The layer of this run (made on first call); null without an engine.
   static CaptionsLayer* Install();
 
-  // Word wrap at a width of `chars` code points, breaking only at spaces
-  // (a longer word stands on its own line).
-  static std::vector<std::string> Wrap(const std::string& text, int chars);
+  // Word wrap at a width of `max_em` font sizes, breaking only at spaces (a
+  // longer word stands on its own line).
+  static std::vector<std::string> Wrap(const std::string& text, float max_em);
+  // The width of UTF-8 `text` in font sizes, as the renderer's font draws it
+  // (a slight overestimate).
+  static float Em(std::string_view text);
 
  private:
   struct Line {

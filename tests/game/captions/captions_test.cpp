@@ -497,14 +497,21 @@ TEST(CaptionLayoutTest, WhenEveryPlaceIsCoveredTheLeastCoveredWins) {
   EXPECT_EQ(r, platform::Rect(400, 10, 200, 80));
 }
 
-TEST(CaptionWrapTest, BreaksAtSpacesCountingLettersNotBytes) {
-  EXPECT_EQ(CaptionsLayer::Wrap("Let's go up to the attic!", 13),
-            (std::vector<std::string>{"Let's go up", "to the attic!"}));
-  EXPECT_EQ(CaptionsLayer::Wrap("Пойдём на чердак!", 10),
+TEST(CaptionWrapTest, BreaksAtSpacesByTheWidthOfTheLettersNotTheirBytes) {
+  const float english = CaptionsLayer::Em("Let's go up to") + 0.01f;
+  EXPECT_EQ(CaptionsLayer::Wrap("Let's go up to the attic!", english),
+            (std::vector<std::string>{"Let's go up to", "the attic!"}));
+  const float russian = CaptionsLayer::Em("Пойдём на") + 0.01f;
+  EXPECT_EQ(CaptionsLayer::Wrap("Пойдём на чердак!", russian),
             (std::vector<std::string>{"Пойдём на", "чердак!"}));
-  EXPECT_EQ(CaptionsLayer::Wrap("Extraordinarily", 5),
+  EXPECT_EQ(CaptionsLayer::Wrap("Extraordinarily", 1),
             (std::vector<std::string>{"Extraordinarily"}));
   EXPECT_TRUE(CaptionsLayer::Wrap("", 10).empty());
+  // Two bytes a Cyrillic letter, and wider letters than the Latin ones.
+  EXPECT_FLOAT_EQ(CaptionsLayer::Em("ии"), 2 * CaptionsLayer::Em("и"));
+  EXPECT_GT(CaptionsLayer::Em("абв"), CaptionsLayer::Em("abc"));
+  EXPECT_LT(CaptionsLayer::Em("iii"), CaptionsLayer::Em("mmm"));
+  EXPECT_FLOAT_EQ(CaptionsLayer::Em(""), 0);
 }
 
 }  // namespace
