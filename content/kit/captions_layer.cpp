@@ -47,6 +47,9 @@ constexpr float kTailReach = 36;
 // Half a face's width, world units (a face is about as tall as wide).
 constexpr float kFaceHalfWidth = 0.75f;
 constexpr float kPanelRadius = 34;
+// The words' rectangle inside the panel's padding: a little room either side
+// for a line the renderer draws wider than measured.
+constexpr float kTextInset = CaptionsLayer::kPadding * 0.8f;
 // The tail starts inside the panel, past its outline and shadow margin.
 constexpr float kTailOverlap = 16;
 
@@ -62,8 +65,10 @@ float LetterEm(uint32_t c) {
   if (c < 0x80) {
     if (std::string_view("iljtfr'.,:;!|").find(static_cast<char>(c)) != std::string_view::npos)
       return 0.4f;
-    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == 'm' || c == 'w') return 0.76f;
-    return 0.62f;
+    if (c == 'm' || c == 'W') return 1.0f;
+    if (c == 'w' || c == 'M') return 0.88f;
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return 0.76f;
+    return 0.63f;
   }
   return 0.72f;  // Cyrillic and the rest: wider on the whole
 }
@@ -182,8 +187,8 @@ void CaptionsLayer::Awake() {
     GameObject& label = GameObject::Create("Text", &o.transform());
     RectTransform& lr = RectTransform::Of(label);
     lr.SetAnchors({0, 0}, {1, 1});
-    lr.offsetMin({kPadding * 0.6f, kPadding * 0.5f});
-    lr.offsetMax({-kPadding * 0.6f, -kPadding * 0.5f});
+    lr.offsetMin({kTextInset, kPadding * 0.5f});
+    lr.offsetMax({-kTextInset, -kPadding * 0.5f});
     b.text = &label.AddComponent<Text>();
     b.text->fontSize(kFontSize);
     b.text->color(pal::kOutline);
@@ -338,7 +343,7 @@ void CaptionsLayer::LateUpdate() {
     b.rect->anchoredPosition({at.x / scale, at.y / scale});
     b.rect->sizeDelta({at.width / scale, at.height / scale});
     b.text->text(joined);
-    b.text->rectTransform().offsetMax({-kPadding * 0.6f - pictureWidth, -kPadding * 0.5f});
+    b.text->rectTransform().offsetMax({-kTextInset - pictureWidth, -kPadding * 0.5f});
     if (cloud) b.picture->sprite(cloud);
     if (b.picture->gameObject().activeSelf() != (cloud != nullptr))
       b.picture->gameObject().SetActive(cloud != nullptr);
