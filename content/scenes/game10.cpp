@@ -8,7 +8,7 @@
 // walks to the door and turns the key in its lock; the child taps the door.
 //
 //   Props
-//     Wardrobe              the kit's cupboard, its door shut for good
+//     Wardrobe              two doors shut for good; the key on its top
 //     Key                   on the wardrobe's top: `_keyController`
 //                           (MouseEventHandler; its touch runs
 //                           Tutorial_Sack), SimpleTouchHelper; off until
@@ -53,11 +53,11 @@
 #include "content/kit/painted.h"
 #include "content/kit/pictures.h"
 #include "content/kit/props/boxes.h"
-#include "content/kit/props/cupboard.h"
 #include "content/kit/props/door.h"
 #include "content/kit/props/door_lock.h"
 #include "content/kit/props/key.h"
 #include "content/kit/props/pallet.h"
+#include "content/kit/props/wardrobe.h"
 #include "content/kit/tip_hand.h"
 #include "game/minigames/framework/animation_trigger.h"
 #include "game/minigames/games/game10/game10_helper.h"
@@ -93,20 +93,20 @@ constexpr Vec3 kBrumoAt{3.9f, kFloorY, 0};
 // The wardrobe left of the middle; the key on its top, near the pile's side.
 constexpr Vec3 kWardrobeAt{-2.4f, kFloorY, 0};
 constexpr float kKeyOnTop = 0.14f;  // the key's centre above the top
-constexpr Vec3 kKeyAt{kWardrobeAt.x + 0.9f, kFloorY + props::kCupboardHeight + kKeyOnTop, 0};
+constexpr Vec3 kKeyAt{kWardrobeAt.x + 0.9f, kFloorY + props::kWardrobeHeight + kKeyOnTop, 0};
 constexpr float kKeyTilt = 6;
 
 // The boxes, clearly big, medium and small.
 constexpr float kBigW = 1.9f, kBigH = 1.35f;
 constexpr float kMediumW = 1.45f, kMediumH = 1.05f;
 constexpr float kSmallW = 1.05f, kSmallH = 0.8f;
-constexpr int kBoxOrder = 40;  // in front of the wardrobe (up to 30)
+constexpr int kBoxOrder = 40;  // in front of the wardrobe
 constexpr int kBoxDragOrder = 30;
 constexpr float kBoxDropDistance = 1.4f;
 
 // The pyramid, against the wardrobe's right side; each box set a little
 // towards the wardrobe, so the pile steps up from the right.
-constexpr float kPileX = kWardrobeAt.x + props::kCupboardWidth / 2 + 0.1f + kBigW / 2;
+constexpr float kPileX = kWardrobeAt.x + props::kWardrobeWidth / 2 + 0.1f + kBigW / 2;
 constexpr Vec3 kBigPlaceAt{kPileX, kFloorY + kBigH / 2, 0};
 constexpr Vec3 kMediumPlaceAt{kPileX - 0.15f, kFloorY + kBigH + kMediumH / 2, 0};
 constexpr Vec3 kSmallPlaceAt{kPileX - 0.3f, kFloorY + kBigH + kMediumH + kSmallH / 2, 0};
@@ -123,7 +123,7 @@ constexpr int kSmallOrderAt = kBoxOrder + 3;
 // The sack: hidden behind the big box, then under the pile's right side.
 constexpr float kSackScale = 1.0f;  // below 1 its collider would be under the touch target
 constexpr float kSackHalf = props::kSackSize.y * kSackScale / 2;
-constexpr Vec3 kSackAt{kBigAt.x + 0.1f, kFloorY - 0.15f + kSackHalf, 0};
+constexpr Vec3 kSackAt{kBigAt.x + 0.1f, kFloorY - 0.32f + kSackHalf, 0};
 constexpr Vec3 kSackPlaceAt{kPileX + kBigW / 2 + 0.75f, kFloorY - 0.1f + kSackHalf, 0};
 constexpr float kSackDropDistance = 1.4f;
 constexpr int kSackOrder = kBoxOrder - 2;  // behind the big box
@@ -291,7 +291,7 @@ void BuildGame10(Scene& scene) {
   Transform& clouds = GameObject::Create("Clouds", scene).transform();
 
   // The wardrobe, and the key on its top.
-  props::MakeCupboard(room, kWardrobeAt, {.name = "Wardrobe"});
+  props::MakeWardrobe(room, kWardrobeAt);
   props::KeyProp key = props::MakeKey(room, kKeyAt, kKeyTilt, {.name = "Key"});
   auto& keyTouch = key.root->AddComponent<Game::MouseEventHandler>();
   keyTouch.MouseDown += Bind<void()>(&manager, &Game10Manager::Tutorial_Sack);

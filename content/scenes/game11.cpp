@@ -21,6 +21,8 @@
 //     Door                  the kit's door; Leaf: OpenThingByTouch (its
 //                           opening runs Tutorial_Joy), SimpleTouchHelper
 //                           (`_doorHelper`); deaf until the door step
+//     ShutteredWindow       high on the wall; its Beam of daylight falls on
+//                           the mirror (over the dark)
 //     MirrorRays            `_fromMirrorRays`: the glow and the rays, alpha 0
 //     RoomDark              `_roomDark`: the dark over the room, fading away
 //   Clouds/MirrorCloud, DusterCloud   over Brumo (scale 0)
@@ -33,8 +35,9 @@
 // room, the mirror, the door and the family, while the two things a child
 // uses, the quilt and the duster, are drawn over it. The rays lie behind
 // the family and come out as the dark goes.
-// Layers: the mirror and the door on Interior, the rays on Default, the
-// dark on Character over both characters, the quilt and the duster on
+// Layers: the mirror, the window and the door on Interior, the rays on
+// Default, the dark on Character over both characters and the window's
+// beam over the dark, the quilt and the duster on
 // Interactive, the duster on Foreground while dragged.
 #include "content/scenes/game11.h"
 
@@ -47,6 +50,7 @@
 #include "content/kit/props/door.h"
 #include "content/kit/props/duster.h"
 #include "content/kit/props/room_light.h"
+#include "content/kit/props/shuttered_window.h"
 #include "content/kit/props/standing_mirror.h"
 #include "content/kit/tip_hand.h"
 #include "game/minigames/games/game11/blanket_controller.h"
@@ -82,10 +86,10 @@ constexpr Vec3 kBrumoAt{-1.9f, kFloorY, 0};
 constexpr Vec3 kMirrorAt{-0.1f, kFloorY, 0};
 
 // The duster lies on the floor between the mirror and the door, its
-// feathers to the right; it lands in Brumo's hand.
-constexpr Vec3 kDusterGrip{1.6f, kFloorY + 0.2f, 0};
-constexpr float kDusterTilt = -90;
-constexpr Vec3 kDusterPlaceAt{-1.35f, kFloorY + 1.35f, 0};
+// feathers to the right; it lands in Brumo's hand, where he holds it out
+// to the mirror.
+constexpr Vec3 kDusterGrip{1.5f, kFloorY + 0.25f, 0};
+constexpr Vec3 kDusterPlaceAt{kBrumoAt.x + 0.25f, kFloorY + 1.05f, 0};
 constexpr float kDusterDropDistance = 1.5f;
 constexpr const char* kDusterLayer = "Interactive";
 constexpr int kDusterOrder = 5;
@@ -106,13 +110,19 @@ const std::vector<float> kRayAngles = {-20, 12, 42, 72, 108, 138, 168, 200};
 constexpr const char* kRaysLayer = "Default";
 constexpr int kRaysOrder = 0;
 
+// The shuttered window high on the right: its crack's thin beam falls on
+// the mirror and lies over the dark.
+constexpr Vec3 kWindowAt{2.9f, 2.5f, 0};
+constexpr const char* kBeamLayer = "Character";
+constexpr int kBeamOrder = 950;
+
 // The bubbles over Brumo, the thinker to their lower right.
 constexpr Vec3 kCloudAt{-3.7f, 1.7f, 0};
 
 // The tips: a tap on the quilt, a glide from the duster's middle to Brumo's
 // hand, a tap on the door's leaf at a child's height.
 constexpr Vec3 kBlanketTipAt{kMirrorAt.x + 0.3f, kFloorY + 1.8f, 0};
-constexpr Vec3 kDusterTipAt{kDusterGrip.x + props::kDusterLength * 0.6f, kFloorY + 0.3f, 0};
+constexpr Vec3 kDusterTipAt{kDusterGrip.x + props::kDusterLength * 0.6f, kDusterGrip.y, 0};
 constexpr Vec3 kDoorTipAt{kDoorFoot.x + 0.3f, kFloorY + 1.4f, 0};
 
 // A picture whose pivot is not its middle, centred in its bubble.
@@ -163,10 +173,10 @@ void BuildGame11(Scene& scene) {
   GameObject& place = GameObject::Create("DusterPlace", s.props);
   place.transform().position(kDusterPlaceAt);
   place.SetActive(false);
-  props::DusterProp duster =
-      props::MakeDuster(*s.props, kDusterGrip, kDusterTilt, kDusterLayer, kDusterOrder);
+  props::DusterProp duster = props::MakeDuster(*s.props, kDusterGrip, kDusterLayer, kDusterOrder);
   auto& drag = duster.root->AddComponent<Game::SimpleDragController>();
   drag.IsActive = false;
+  drag._movableSpriteRenderer = Ref<SpriteRenderer>(duster.picture);
   drag._targetObject = Ref<GameObject>(place);
   drag._distanceToSuccessDrop = kDusterDropDistance;
   drag._aimSprite = kit::AimMark();
@@ -200,8 +210,13 @@ void BuildGame11(Scene& scene) {
   doorHelper._tipObject = Ref<GameObject>(kit::MakeTipHand(&tips, kDoorTipAt));
   helper._doorHelper = Ref<Game::SimpleTouchHelper>(&doorHelper);
 
-  // The light: the rays from the glass, unseen yet, and the dark.
+  // The light: the window's beam on the glass, the rays from the glass,
+  // unseen yet, and the dark.
   const Vec3 glass = mirror.root->transform().TransformPoint(mirror.glass);
+  props::ShutteredWindowOptions window;
+  window.beamLayer = kBeamLayer;
+  window.beamOrder = kBeamOrder;
+  props::MakeShutteredWindow(*s.props, kWindowAt, glass, window);
   props::MirrorRaysProp rays =
       props::MakeMirrorRays(*s.props, glass, kRayAngles, 0, kRaysLayer, kRaysOrder);
   for (SpriteRenderer* ray : rays.pictures) manager._fromMirrorRays.emplace_back(ray);

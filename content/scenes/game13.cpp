@@ -14,7 +14,7 @@
 //                           "Open": pried off), `_kyeLocation`:
 //                           MouseEventHandler (a touch runs TryGetKey); on
 //                           from the crowbar step until the crowbar is placed
-//       CrowbarPlace        at the crack, the crowbar slanted into it
+//     CrowbarPlace          at the crack, the crowbar slanted into it
 //     Chest                 the kit's locked chest: Animator (bool "Open"),
 //                           the padlock with its KeyPlace, the toy dancer
 //                           under Contents
@@ -22,14 +22,17 @@
 //                           until the intro's lines end
 //     Crowbar               SimpleDragController, SimpleDragHelper; still
 //                           until the crowbar step
+//   (the crowbar and the key, once placed, are deaf: they go into a hand,
+//   and a let-go crowbar lies on the scene's root)
 //     Banner                a garland over the chest, hidden before leaving
 //   Clouds/...              the three bubbles
 //   Tips/...                the helper items' hands
 //   Points/NearChest, ChestPoint, CrowbarEnd
 //
-// Decisions: the newspapers are the first stage, each a tap (only drags
-// count as play, so an idle child is carried through by the newspapers'
-// items one after the other, then by the crowbar's and the key's). The
+// Decisions: the newspapers are the first stage, each a tap, in any order
+// (only drags count as play, so an idle child is carried through by the
+// newspapers' items one after the other: each cleared paper moves the hint
+// on to the next; then by the crowbar's and the key's). The
 // crack's touch only wiggles the key and has Brumo say it is stuck: it is
 // no step of the way, so it has no helper item. The crowbar and the key
 // are dragged (game mode 2 places them on a touch). Dadedu stands at the

@@ -1,9 +1,11 @@
 // A feather duster: a wooden handle with a fluffy yellow head.
 //
-//   <name>          the grip, at the handle's end (the hand holds it there);
-//                   SpriteRenderer (the handle up, the feathers on top),
+//   <name>          the grip, at the handle's end (a hand holds it there);
 //                   BoxCollider2D over the whole duster, at least
-//                   kDusterTouch wide (off until a script enables it)
+//                   kDusterTouch across (off until a script enables it)
+//     Picture       the duster lying along the grip's x axis, feathers
+//                   forward: so it lies on the floor unturned, and held
+//                   in a hand it points the way the hand's bone does
 //
 // Sizes are world units.
 #pragma once
@@ -19,8 +21,8 @@
 
 namespace content::kit::props {
 
-inline constexpr float kDusterLength = 1.7f;  // from the grip to the feathers' tip
-inline constexpr float kDusterHead = 0.8f;    // the feathers' width
+inline constexpr float kDusterLength = 1.8f;  // from the grip to the feathers' tip
+inline constexpr float kDusterHead = 0.95f;   // the feathers' width
 inline constexpr float kDusterTouch = 1.3f;
 
 struct DusterProp {
@@ -29,11 +31,11 @@ struct DusterProp {
   platform::BoxCollider2D* collider = nullptr;
 };
 
-// Pivot at the grip.
+// Standing up, the pivot at the grip.
 platform::SpritePtr DusterSprite();
 
-// `grip` local to `parent`; `tilt` in degrees (counter-clockwise).
-DusterProp MakeDuster(platform::Transform& parent, platform::Vec3 grip, float tilt,
-                      const std::string& layer, int order, const std::string& name = "Duster");
+// `grip` local to `parent`.
+DusterProp MakeDuster(platform::Transform& parent, platform::Vec3 grip, const std::string& layer,
+                      int order, const std::string& name = "Duster");
 
 }  // namespace content::kit::props

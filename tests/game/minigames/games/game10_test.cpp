@@ -320,5 +320,30 @@ TEST(Game10Test, TheKeyAndTheDoorTakeNoTouchBeforeTheirStages) {
   EXPECT_TRUE(w.WaitForMap(kAfterTheDoor));
 }
 
+// Leaving while Dadedu jumps down onto the sack: the map comes, the level is
+// not saved, and none of the left scene's steps (the walk, the lock, the
+// door's hint) runs afterwards.
+TEST(Game10Test, LeavingDuringTheJumpDownSavesNothingAndRunsNoMoreSteps) {
+  GameSceneWorld w;
+  ASSERT_TRUE(w.StartLevel(Scenes::Game10));
+  ASSERT_TRUE(w.WaitUntilTouchable(kBigBox, kUntilBoxes));
+  for (const char* box : {kBigBox, kMediumBox, kSmallBox}) PlaceBox(w, box);
+  ASSERT_TRUE(w.WaitUntilTouchable(kKey, kFlight + UntilKey() + 1));
+  w.TapObject(kKey);
+  ASSERT_TRUE(w.WaitUntilTouchable(kSack, kUntilSack + 1));
+  w.DragObject(kSack, PlaceOf(kSack));
+  const float top = Point("ClimOn3").y;
+  ASSERT_TRUE(w.StepUntil([&] { return GameSceneWorld::PositionOf(kDadedu).y < top - 0.2f; },
+                          kFlight + UntilDoorStep()));
+  w.Tap("Interface/SafeArea/BackButton");
+  ASSERT_TRUE(w.WaitForMap(kToTheMap + 1));
+  // Past where the lock and the door's hint were due; short of the map's
+  // own start of the next level, 5 s after it is laid out.
+  w.ClearSpoken();
+  w.StepSeconds(4);
+  EXPECT_TRUE(w.spoken().empty());
+  EXPECT_FALSE(Game::GameProgress::IsCompleted(Scenes::Game10));
+}
+
 }  // namespace
 }  // namespace testing_support

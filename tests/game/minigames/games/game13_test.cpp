@@ -292,8 +292,11 @@ TEST(Game13Test, WithoutInputTheHelpersPlayTheWholeLevelWithinTheComputedBound) 
   GameSceneWorld w;
   ASSERT_TRUE(w.StartLevel(Scenes::Game13));
   const platform::Vec3 brumo = GameSceneWorld::PositionOf("Family/Brumo");
-  // The intro, four newspaper items acting one after the other, the walk and
-  // lines to the crowbar, its item, the pry, the key's item, the end.
+  // The intro and its two lines (4.2 s); six helper items acting one after
+  // the other, 12 s each (four newspapers, each item started as the one
+  // before clears its paper, then the crowbar's and the key's); Brumo's walk
+  // and the two lines before the crowbar; the take and the pry before the
+  // key; the chest's sounds, the last lines and the fade. About 95 s.
   const float helpers = 6 * kHelperActs;
   const float bound =
       kUntilNewspapers + helpers + UntilCrowbar(brumo) + UntilKey() + AfterTheKey() + 1;
@@ -341,6 +344,26 @@ TEST(Game13Test, AtHalfTimeScaleTheWaitsRunOnUnscaledTime) {
   w.DragObject(kKey, kKeyPlace);
   ASSERT_TRUE(w.WaitForScene(Scenes::LivingRoomEnd, 2 * AfterTheKey()));
   EXPECT_TRUE(Game::GameProgress::IsCompleted(Scenes::Game13));
+}
+
+// Leaving while the chest opens (its sounds' wait is not one of the scene's
+// tracked calls): the map comes, the level is not saved, and no line of the
+// toy's step is said afterwards.
+TEST(Game13Test, LeavingWhileTheChestOpensSavesNothingAndSaysNoMore) {
+  GameSceneWorld w;
+  ASSERT_TRUE(w.StartLevel(Scenes::Game13));
+  const platform::Ref<platform::Animator> chest = Manager()->_chestAnimator;
+  PlayGame13ByInput(w);
+  ASSERT_TRUE(w.StepUntil([&] { return chest && chest->GetBool(props::kLockedChestOpenBool); }, 4));
+  w.Tap("Interface/SafeArea/BackButton");
+  ASSERT_TRUE(w.WaitForMap(kToTheEnd + 1));
+  w.ClearSpoken();
+  // Past where the toy's lines were due; short of the map's own start of
+  // the next level, 5 s after it is laid out.
+  w.StepSeconds(4);
+  EXPECT_EQ(Count(w, BrumoSpeech::HowLovely), 0);
+  EXPECT_EQ(Count(w, BrumoSpeech::LetsTakeInHomeToMother), 0);
+  EXPECT_FALSE(Game::GameProgress::IsCompleted(Scenes::Game13));
 }
 
 // Played by input: the end scene, not the map, with the level saved.
