@@ -61,6 +61,23 @@ std::optional<std::array<int, 4>> ParseInsets(const std::string& s) {
   return out;
 }
 
+// "X,Y@S": pixels and seconds, none negative.
+std::optional<Options::Tap> ParseTap(const std::string& s) {
+  Options::Tap t;
+  const char* p = s.data();
+  const char* end = s.data() + s.size();
+  auto [after_x, ex] = std::from_chars(p, end, t.x);
+  if (ex != std::errc() || t.x < 0 || after_x == end || *after_x != ',') return std::nullopt;
+  auto [after_y, ey] = std::from_chars(after_x + 1, end, t.y);
+  if (ey != std::errc() || t.y < 0 || after_y == end || *after_y != '@') return std::nullopt;
+  const std::string seconds(after_y + 1, end);
+  char* stop = nullptr;
+  t.seconds = std::strtod(seconds.c_str(), &stop);
+  if (seconds.empty() || *stop != '\0' || !std::isfinite(t.seconds) || t.seconds < 0)
+    return std::nullopt;
+  return t;
+}
+
 // "scroll:N" or "static:N", N from 1 to 99.
 std::optional<Options::HOLevel> ParseHOLevel(const std::string& s) {
   const size_t colon = s.find(':');
@@ -94,7 +111,9 @@ std::string Usage() {
          "  --screenshot FILE      write a PNG of the last frame of the run (with --seconds\n"
          "                         or --frames; also headless, without any display)\n"
          "  --ho-level KIND:N      the hidden-object level --scene HOGame plays:\n"
-         "                         scroll:1..3 or static:1..3 (default scroll:1)\n";
+         "                         scroll:1..3 or static:1..3 (default scroll:1)\n"
+         "  --tap X,Y@S            tap at X,Y pixels from the top-left corner after S\n"
+         "                         seconds of game time (repeatable; for screenshots)\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -174,6 +193,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.ho_level = ParseHOLevel(*v);
       if (!o.ho_level)
         return {std::nullopt, "--ho-level needs scroll:N or static:N, not '" + *v + "'"};
+    } else if (a == "--tap") {
+      auto v = value("a tap");
+      if (!v) return missing("a tap like 100,200@1.5");
+      auto tap = ParseTap(*v);
+      if (!tap) return {std::nullopt, "--tap needs X,Y@SECONDS like 100,200@1.5, not '" + *v + "'"};
+      o.taps.push_back(*tap);
     } else {
       return {std::nullopt, "unknown option '" + a + "' (see --help)"};
     }

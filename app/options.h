@@ -34,6 +34,13 @@ struct Options {
     int id = 0;
   };
   std::optional<HOLevel> ho_level;
+  // Taps the run makes by itself: at `seconds` of game time (unscaled), a
+  // tap at (x, y) pixels from the top-left corner of the screen.
+  struct Tap {
+    int x = 0, y = 0;
+    double seconds = 0;
+  };
+  std::vector<Tap> taps;
 };
 
 struct ParseResult {

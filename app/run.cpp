@@ -1,11 +1,14 @@
 #include "app/run.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/autoplay.h"
 #include "content/build_scenes.h"
@@ -17,6 +20,7 @@
 #include "platform/boot/platform.h"
 #include "platform/device/device.h"
 #include "platform/device/device_profile.h"
+#include "platform/device/input.h"
 #include "platform/device/sdl_window_events.h"
 #include "platform/log/log.h"
 #include "platform/loop/time.h"
@@ -168,9 +172,26 @@ int Run(const Options& options) {
                        : headless       ? kDefaultHeadlessSeconds
                                         : 0.0;
   auto last = std::chrono::steady_clock::now();
+  // Scripted taps: down when their time comes, up on the next frame.
+  std::vector<Options::Tap> taps = options.taps;
+  std::stable_sort(taps.begin(), taps.end(), [](const Options::Tap& a, const Options::Tap& b) {
+    return a.seconds < b.seconds;
+  });
+  size_t next_tap = 0;
+  std::optional<platform::Vec2> held;
   while (!engine.quitRequested()) {
     if (options.frames && platform::Time::frameCount() >= *options.frames) break;
     if (limit > 0 && platform::Time::unscaledTimeAsDouble() >= limit - 1e-9) break;
+    if (held) {
+      platform::Input::InjectPointerUp(0, *held);
+      held.reset();
+    } else if (next_tap < taps.size() &&
+               platform::Time::unscaledTimeAsDouble() >= taps[next_tap].seconds) {
+      const Options::Tap& t = taps[next_tap++];
+      held = platform::Vec2{static_cast<float>(t.x),
+                            static_cast<float>(platform::Device::screenHeight() - t.y)};
+      platform::Input::InjectPointerDown(0, *held);
+    }
     if (!events) {
       engine.Step();
       continue;

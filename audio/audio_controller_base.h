@@ -39,6 +39,10 @@
 #include "audio/playing_sound.h"
 #include "core/safe_event.h"
 
+namespace platform {
+class RectTransform;
+}
+
 namespace Kelto::Audio {
 
 class AudioControllerBase {
@@ -107,6 +111,10 @@ class AudioControllerBase {
   // Transition handlers (subscribed to the scene loader at creation).
   static void OnSceneTransitionStart();
   static void OnSceneLoadProgressChange(float progress);
+
+  // Developer menu: the toggle "Enable Music", on while the music group is
+  // not muted; a change mutes or unmutes it for this run only.
+  static void AddMuteMusicToHiddenMenu(platform::RectTransform& parent);
 
   // Creates the module now when it does not exist (or belongs to an engine
   // that is gone).

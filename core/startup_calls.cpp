@@ -5,6 +5,7 @@
 #include "core/next_frame_call.h"
 #include "core/pause_manager.h"
 #include "core/tween_library_init.h"
+#include "devmenu/hidden_menu_extensions.h"
 #include "localization/init_localization.h"
 #include "platform/boot/startup_hooks.h"
 #include "scenes/scene_loader_base.h"
@@ -20,6 +21,9 @@ void RegisterStartupCalls() {
   platform::StartupHooks::AddBeforeFirstScene("KeltoSettings", [] { KeltoSettings::settings(); });
   platform::StartupHooks::AddBeforeFirstScene("AnalyticsEngineLog.StaticAwake",
                                               [] { AnalyticsEngineLog::StaticAwake(); });
+  // Not gated: a build without the other start-ups still has its menu.
+  platform::StartupHooks::AddBeforeFirstScene("HiddenMenuExtensions",
+                                              [] { DevMenu::RegisterHiddenMenuExtensions(); });
   // Not gated: the scene loader's window calls must reach the windows.
   platform::StartupHooks::AddBeforeFirstScene("ServiceWindows.Connect",
                                               [] { ServiceWindows::Connect(); });

@@ -61,9 +61,10 @@ int main(int argc, char** argv) {
                   r.language.c_str(), r.recorded, r.generated, r.missing);
     }
     std::printf(
-        "brumo_soundgen: %d effects and music, %d voice clips in %zu languages (%d spoken, "
-        "%d placeholders)\n",
-        result.effects, result.voice_clips, result.languages.size(), result.spoken,
+        "brumo_soundgen: %d effects, %d tunes (%s), %d voice clips in %zu languages (%d "
+        "spoken, %d placeholders)\n",
+        result.effects, result.music, result.music_by_fluidsynth ? "FluidSynth" : "synthesizer",
+        result.voice_clips, result.languages.size(), result.spoken,
         result.voice_clips - result.spoken);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "brumo_soundgen: %s\n", error.what());

@@ -168,7 +168,7 @@ MinigameScene BuildMinigameScene(Scene& scene, const MinigameSetup& options) {
   s.characters->DadeduModel = Ref<Game::Characters::DadeduCharacterModel>(
       static_cast<Game::Characters::DadeduCharacterModel*>(s.dadedu.model));
   s.helperObject = &GameObject::Create("Helper", scene);
-  GameObject::Create("Music", scene).AddComponent<Game::SceneBackgroundMusic>();
+  GameObject::Create("Music", scene).AddComponent<Game::SceneBackgroundMusic>("music_games");
 
   GameObject& canvas = MakeOverlayCanvas("Interface");
   GameObject& safe = GameObject::Create("SafeArea", &canvas.transform());

@@ -3,10 +3,13 @@
 #include "content/kit/ho_interface.h"
 #include "content/kit/pictures.h"
 #include "content/kit/scene_camera.h"
+#include "content/kit/tip_hand.h"
 #include "content/scenes/ho_game_levels.h"
+#include "game/hidden_objects/hint_hand.h"
 #include "game/hidden_objects/ho_manager.h"
 #include "game/hidden_objects/ho_manager_additional.h"
 #include "game/hidden_objects/period_controller.h"
+#include "game/minigames/framework/scene_background_music.h"
 #include "platform/object/game_object.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/scene.h"
@@ -101,6 +104,13 @@ void BuildHOGame(Scene& scene) {
   manager._staticLevels = HOStaticLevels();
   manager._scrollLevels = HOScrollLevels();
   manager._HODatabase = HOGameDatabase();
+  GameObject::Create("Music", scene).AddComponent<Game::SceneBackgroundMusic>("music_hidden");
+
+  // The hint button's hand, over the item it hints.
+  GameObject& hintHand = GameObject::Create("HintHand", scene);
+  auto& pointer = hintHand.AddComponent<Game::HintHand>();
+  pointer.hand = &kit::MakeTipHand(&hintHand.transform(), {0, 0, 0});
+  manager._hintHand = &pointer;
   auto& additional = managerObject.AddComponent<Game::HOManagerAdditional>();
   additional._glowParticle = &glow;
   additional._confetiParticle = &confetti;

@@ -121,7 +121,7 @@ void BuildLivingRoom(Scene& scene) {
     manager._toyPhotoCameraPosition = toyCamera;
     manager._TuvaCameraPosition = childrenCamera;
     manager._GrandmaCameraPosition = grandmaCamera;
-    o.AddComponent<Game::SceneBackgroundMusic>();
+    o.AddComponent<Game::SceneBackgroundMusic>("music_living_room");
   });
   (void)scene;
 }

@@ -92,7 +92,7 @@ void BuildLivingRoomEnd(Scene& scene) {
     characters.MotherCharacterModel =
         Ref<MotherCharacterModel>(static_cast<MotherCharacterModel*>(mother.model));
     o.AddComponent<Game::LivingRoomEndManager>();
-    o.AddComponent<Game::SceneBackgroundMusic>();
+    o.AddComponent<Game::SceneBackgroundMusic>("music_end");
   });
   (void)scene;
 }

@@ -5,10 +5,12 @@
 #include "content/kit/dialogue_panel.h"
 #include "content/kit/family.h"
 #include "content/kit/flags.h"
+#include "content/kit/hidden_menu_target.h"
 #include "content/kit/menu_ui.h"
 #include "content/kit/pictures.h"
 #include "content/kit/scene_camera.h"
 #include "game/captions/captions_mode_button.h"
+#include "game/minigames/framework/scene_background_music.h"
 #include "game/progress/main_menu_manger.h"
 #include "localization/lang_button.h"
 #include "localization/lang_toggle.h"
@@ -283,11 +285,15 @@ void BuildMainMenu(Scene& scene) {
   auto& manager = GameObject::Create("Menu Manager", scene).AddComponent<Game::MainMenuManger>();
   Landscape(scene);
   Family(scene);
+  GameObject::Create("Music", scene).AddComponent<Game::SceneBackgroundMusic>("music_menu");
 
   if (!Resources::HasTemplate(kMenuLangToggleTemplate)) RegisterLangToggle();
   GameObject& canvas = kit::MakeOverlayCanvas("Menu Canvas");
   Buttons(canvas.transform(), manager);
   SettingsPanel(canvas.transform());
+  // The developer menu's hidden target: the top-left corner (the settings
+  // button holds the other).
+  kit::AddHiddenMenuTarget(canvas.transform(), {0, 1}, 1.4f * kit::kCanvasUnitsPerWorldUnit);
   // The settings button opens the panel made after it (drawn above the buttons).
   Transform* settings = canvas.transform().Find("SettingsButton");
   Transform* panel = canvas.transform().Find("SettingsPanel");

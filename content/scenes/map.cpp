@@ -6,17 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "content/kit/hidden_menu_target.h"
+#include "content/kit/menu_ui.h"
 #include "content/kit/pictures.h"
 #include "content/kit/scene_camera.h"
 #include "game/go_to_scene_button.h"
 #include "game/helpers/qdo_virtual.h"
+#include "game/minigames/framework/scene_background_music.h"
 #include "game/progress/custom_shadow.h"
 #include "game/progress/ho_level_button.h"
 #include "game/progress/ho_panel_button.h"
 #include "game/progress/map_additional.h"
+#include "game/progress/map_back_key.h"
 #include "game/progress/map_controller.h"
 #include "game/progress/map_point.h"
 #include "game/progress/map_way.h"
+#include "game/scene_loader.h"
 #include "game/scenes.h"
 #include "platform/object/delegate.h"
 #include "platform/object/game_object.h"
@@ -30,6 +35,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
+#include "ui/safe_area_container.h"
 
 namespace content {
 namespace {
@@ -81,7 +87,15 @@ constexpr float kSparkleRate = 28;
 constexpr float kSparkleRadius = 0.7f;
 
 // The hidden-object panel.
+// The home button, in canvas units from the safe area's top left corner, as
+// in every other scene.
+constexpr Vec2 kHomeAt{24, -8};
+constexpr float kHomeSize = 170;
+
 constexpr Vec2 kOpenButtonAt{-5.6f, 4.0f};
+// The developer menu's hidden target: the top-right corner, clear of the buttons.
+constexpr Vec2 kHiddenMenuCorner{1, 1};
+constexpr float kHiddenMenuSide = 1.4f;
 constexpr float kOpenButtonSize = 1.4f;
 constexpr Vec3 kOpenButtonPulsation{0.1f, 0.1f, 0};
 constexpr Vec2 kPanelSize{12.4f, 6.6f};
@@ -472,6 +486,13 @@ void BuildMap(Scene& scene) {
   Game::HOPanelButton& open =
       PanelButton(openRt, Magnifier(Px(kOpenButtonSize)), kOpenButtonPulsation);
 
+  // Home, back to the menu; under the panel, which hides it while open.
+  RectTransform& safe = Stretch("SafeArea", ui);
+  safe.gameObject().AddComponent<Kelto::SafeAreaContainer>();
+  kit::RoundButton home = kit::MakeRoundButton("HomeButton", safe.transform(), {0, 1}, kHomeAt,
+                                               kHomeSize, pal::kWoodLight, kit::HomeIcon(), 0.6f);
+  home.button->onClick += [] { Game::SceneLoader::SwitchToScene(Game::Scenes::MainMenu); };
+
   // The panel: a dimming blocker, the card, the scrolling row of levels.
   RectTransform& panel = Stretch("HOPanel", ui);
   AddImage(panel, nullptr, Color::Black().WithAlpha(kBlockerAlpha), true);
@@ -509,13 +530,18 @@ void BuildMap(Scene& scene) {
   additional._hoPanel = &panel.gameObject();
   additional._openPanelButton = &open;
   additional._closePanelButton = &close;
-  additional._activationElements = {&points.gameObject(), &ways.gameObject(), &openRt.gameObject()};
+  additional._activationElements = {&points.gameObject(), &ways.gameObject(), &openRt.gameObject(),
+                                    &home.rect->gameObject()};
   additional._roomsShadows = std::move(roomShadows);
   for (auto* b : content.gameObject().GetComponentsInChildren<Game::HOLevelButton>(true))
     additional._hoLevelsButtons.emplace_back(b);
   auto& link = additionalObject.AddComponent<PanelAutorunLink>();
   link.open = &open;
   link.close = &close;
+  canvas.AddComponent<Game::MapBackKey>().panel = &additional;
+  GameObject::Create("Music", scene).AddComponent<Game::SceneBackgroundMusic>("music_map");
+
+  kit::AddHiddenMenuTarget(ui, kHiddenMenuCorner, kHiddenMenuSide * kUnit);
 }
 
 }  // namespace content

@@ -14,6 +14,8 @@
 
 #include "content/sounds/effect_recipe.h"
 #include "content/sounds/espeak.h"
+#include "content/sounds/loudness.h"
+#include "content/sounds/music.h"
 #include "content/sounds/ogg_writer.h"
 #include "content/sounds/voice_table.h"
 #include "platform/audio/audio_clip.h"
@@ -29,9 +31,6 @@ constexpr double kPlaceholderVolume = 0.2;
 // Syllable-like swells of the placeholder tone, per second.
 constexpr double kPlaceholderSyllables = 4.0;
 constexpr char kRateMeClip[] = "kelto_rateme_dialogue";
-// espeak-ng speaks close to full scale and lossy coding overshoots a little;
-// every spoken line is brought to this peak, which also evens out loudness.
-constexpr float kSpokenPeak = 0.7f;
 
 // Who speaks a clip follows from its prefix; each gets a voice of its own.
 struct Speaker {
@@ -98,13 +97,7 @@ std::vector<float> Spoken(const std::string& program, const std::string& voice,
       *why = "espeak-ng gave an unexpected format";
       return {};
     }
-    std::vector<float> samples = clip->data();
-    float peak = 0.0f;
-    for (float x : samples) peak = std::max(peak, std::abs(x));
-    if (peak > 0.0f) {
-      for (float& x : samples) x *= kSpokenPeak / peak;
-    }
-    return samples;
+    return clip->data();
   } catch (const std::exception& error) {
     *why = error.what();
     return {};
@@ -240,16 +233,32 @@ SoundGeneratorResult GenerateSounds(const SoundGeneratorOptions& options) {
   const fs::path non_language = sounds / "NonLanguage";
   fs::create_directories(non_language);
   for (const EffectRecipe& recipe : effects) {
-    WriteOggVorbis((non_language / (recipe.name() + ".ogg")).string(),
-                   recipe.Render(kGeneratedSoundRate), kGeneratedSoundRate,
+    std::vector<float> samples = recipe.Render(kGeneratedSoundRate);
+    // One-shot effects play at the voices' level; loops (music, a fire's
+    // crackle) keep the level their recipe gives them, under the voices.
+    if (!recipe.loop()) NormaliseLoudness(samples, kGeneratedSoundRate);
+    WriteOggVorbis((non_language / (recipe.name() + ".ogg")).string(), samples, kGeneratedSoundRate,
                    Serial("NonLanguage", recipe.name()));
     ++result.effects;
   }
 
-  std::optional<std::string> espeak;
-  if (options.use_espeak) espeak = FindEspeak();
   const fs::path scratch = options.scratch_dir.empty() ? out.parent_path() / "espeak-home"
                                                        : fs::path(options.scratch_dir);
+  const std::optional<FluidSynth> fluidsynth = FindFluidSynth();
+  result.music_by_fluidsynth = fluidsynth.has_value();
+  for (const Tune& tune : GameTunes()) {
+    std::string why;
+    std::vector<float> samples =
+        RenderTune(tune, kGeneratedSoundRate, fluidsynth, (scratch / "music").string(), &why);
+    if (!why.empty()) result.warnings.push_back(why);
+    NormaliseLoudness(samples, kGeneratedSoundRate, kMusicLoudness);
+    WriteOggVorbis((non_language / (std::string(tune.name) + ".ogg")).string(), samples,
+                   kGeneratedSoundRate, Serial("NonLanguage", tune.name));
+    ++result.music;
+  }
+
+  std::optional<std::string> espeak;
+  if (options.use_espeak) espeak = FindEspeak();
   for (const auto& [language, table] : tables) {
     result.languages.push_back(language);
     const fs::path folder = sounds / "MultiLanguage" / language;
@@ -290,6 +299,7 @@ SoundGeneratorResult GenerateSounds(const SoundGeneratorOptions& options) {
         samples = PlaceholderVoice(line.clip, line.text, kGeneratedSoundRate);
         ++report.missing;
       }
+      NormaliseLoudness(samples, kGeneratedSoundRate);
       const fs::path file = folder / (line.clip + ".ogg");
       WriteOggVorbis(file.string(), samples, kGeneratedSoundRate, Serial(language, line.clip));
       ++result.voice_clips;

@@ -5,6 +5,8 @@
 //                                                    (its clip under a second name)
 // Languages are the <Language>.tsv files of the voices folder (see
 // voice_table.h); effects come from one recipe table (see effect_recipe.h).
+// The tunes of music.h are rendered by FluidSynth when it and a General MIDI
+// SoundFont are installed, else by our synthesizer, into NonLanguage too.
 // Voices are spoken by espeak-ng when it is wanted and found, each speaker
 // (by clip prefix) with a voice of its own; otherwise, and for any line
 // espeak-ng fails on, a soft tone whose length follows the text stands in.
@@ -57,6 +59,8 @@ struct SoundGeneratorResult {
   int spoken = 0;                      // of which espeak-ng spoke
   int effects = 0;
   int recorded = 0;                          // of which were recordings
+  int music = 0;                             // tunes
+  bool music_by_fluidsynth = false;          // else by our own synthesizer
   std::vector<std::string> warnings;         // lines espeak-ng failed on, unknown languages
   std::vector<std::string> errors;           // recordings that could not be used
   std::vector<LanguageVoiceReport> reports;  // by language, sorted

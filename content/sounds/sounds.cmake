@@ -5,10 +5,11 @@
 # espeak-ng when that is on PATH (BRUMO_NO_ESPEAK=1 turns it off), tone
 # placeholders otherwise.
 pkg_check_modules(BRUMO_VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
+pkg_check_modules(BRUMO_EBUR128 REQUIRED IMPORTED_TARGET libebur128)
 file(GLOB BRUMO_SOUND_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/sounds/*.cpp)
 add_library(brumo_sound_content STATIC ${BRUMO_SOUND_SOURCES})
 target_include_directories(brumo_sound_content PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(brumo_sound_content PUBLIC brumo_platform PRIVATE PkgConfig::BRUMO_VORBISENC)
+target_link_libraries(brumo_sound_content PUBLIC brumo_platform PRIVATE PkgConfig::BRUMO_VORBISENC PkgConfig::BRUMO_EBUR128)
 target_link_libraries(brumo_content PUBLIC brumo_sound_content)
 
 set(BRUMO_GENERATED_RESOURCES_DIR ${CMAKE_BINARY_DIR}/generated/resources)

@@ -121,6 +121,7 @@ struct State {
   SystemInfo info;
 
   std::vector<std::string> opened_urls;
+  std::string clipboard;
   std::string last_url;
   bool open_externally = false;
   std::function<bool(const std::string&)> launcher;
@@ -517,6 +518,15 @@ void Device::OpenURL(std::string_view url) {
     LaunchWithXdgOpen(target);
   }
 }
+void Device::SetClipboardText(std::string text) {
+  State& s = state();
+  s.clipboard = std::move(text);
+  if (s.backend) s.backend->ClipboardChanged(s.clipboard);
+}
+const std::string& Device::clipboardText() {
+  return state().clipboard;
+}
+
 const std::string& Device::lastOpenedUrl() {
   return state().last_url;
 }

@@ -8,6 +8,7 @@
 #include "platform/device/device.h"
 #include "platform/device/input.h"
 #include "platform/device/key_code.h"
+#include "platform/log/log.h"
 
 namespace platform {
 namespace {
@@ -220,6 +221,11 @@ void SdlWindowEvents::SleepTimeoutChanged(int timeout) {
     SDL_DisableScreenSaver();
   else
     SDL_EnableScreenSaver();
+}
+
+void SdlWindowEvents::ClipboardChanged(const std::string& text) {
+  if (SDL_SetClipboardText(text.c_str()) != 0)
+    Log::Warning(std::string("Clipboard not set: ") + SDL_GetError());
 }
 
 }  // namespace platform

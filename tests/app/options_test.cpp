@@ -43,6 +43,16 @@ TEST(Options, WindowFlags) {
   EXPECT_EQ(o.ho_level->id, 3);
 }
 
+TEST(Options, TapsKeepTheirOrderAndValues) {
+  auto r = ParseOptions({"--tap", "10,20@1.5", "--tap", "0,0@0"});
+  ASSERT_TRUE(r.options) << r.error;
+  ASSERT_EQ(r.options->taps.size(), 2u);
+  EXPECT_EQ(r.options->taps[0].x, 10);
+  EXPECT_EQ(r.options->taps[0].y, 20);
+  EXPECT_DOUBLE_EQ(r.options->taps[0].seconds, 1.5);
+  EXPECT_DOUBLE_EQ(r.options->taps[1].seconds, 0);
+}
+
 TEST(Options, BadInputGivesOneClearLine) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{"--frames"}, "--frames needs a frame count"},
@@ -68,6 +78,12 @@ TEST(Options, BadInputGivesOneClearLine) {
       {{"--ho-level", "wall:1"}, "scroll:N or static:N"},
       {{"--ho-level", "static:0"}, "scroll:N or static:N"},
       {{"--ho-level", "static:2x"}, "scroll:N or static:N"},
+      {{"--tap"}, "--tap needs a tap like 100,200@1.5"},
+      {{"--tap", "10,20"}, "X,Y@SECONDS like 100,200@1.5, not '10,20'"},
+      {{"--tap", "10,-20@1"}, "X,Y@SECONDS"},
+      {{"--tap", "10,20@"}, "X,Y@SECONDS"},
+      {{"--tap", "10,20@-1"}, "X,Y@SECONDS"},
+      {{"--tap", "10,20@1s"}, "X,Y@SECONDS"},
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"stray"}, "unknown option 'stray'"},
   };

@@ -15,6 +15,8 @@
 #include "core/startup_calls.h"
 #include "core/tween_library_init.h"
 #include "core/utils.h"
+#include "devmenu/hidden_information.h"
+#include "devmenu/hidden_menu_extensions.h"
 #include "localization/localization_manager.h"
 #include "platform/boot/startup_hooks.h"
 #include "platform/resources/resources.h"
@@ -65,6 +67,8 @@ void FrameworkWorld::ResetFrameworkState() {
   Kelto::QuitMenu::text_lookup = nullptr;
   Kelto::Audio::AudioControllerBase::Reset();
   Kelto::Vibration::Reset();
+  Kelto::DevMenu::HiddenMenuExtensions::Clear();
+  Kelto::DevMenu::HiddenInformation::Reset();
   platform::StartupHooks::Clear();
 }
 

@@ -1,0 +1,23 @@
+// Every framework module's developer-menu extensions, in one list.
+//
+// A module that contributes to the menu defines a public static method of the
+// kind's signature (hidden_menu_extensions.h) and adds one line here.
+#include "ads/kelto_ads.h"
+#include "audio/audio_controller_base.h"
+#include "core/kelto_debug.h"
+#include "core/kelto_settings.h"
+#include "devmenu/hidden_menu_extensions.h"
+
+namespace Kelto::DevMenu {
+
+void RegisterHiddenMenuExtensions() {
+  KELTO_HIDDEN_MENU_EXTENSION(Utility, Kelto::KeltoSettings, AddUnlockProgressToHiddenMenu);
+  KELTO_HIDDEN_MENU_EXTENSION(Utility, Kelto::KeltoDebugExtensions, AddDebugToggleToHiddenMenu);
+  KELTO_HIDDEN_MENU_EXTENSION(Utility, Kelto::Audio::AudioControllerBase, AddMuteMusicToHiddenMenu);
+  KELTO_HIDDEN_MENU_EXTENSION(Utility, Kelto::KeltoAds, AddTestInterstitialToHiddenMenu);
+  KELTO_HIDDEN_MENU_EXTENSION(BuildInfo, Kelto::KeltoAds, AddAdsInfoToHiddenMenu);
+  KELTO_HIDDEN_MENU_EXTENSION(GUIBlock, Kelto::KeltoAds, AddBannerBlockToHiddenMenu);
+  KELTO_HIDDEN_MENU_EXTENSION(OnClosed, Kelto::KeltoAds, OnHiddenMenuClosed);
+}
+
+}  // namespace Kelto::DevMenu
