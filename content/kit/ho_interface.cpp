@@ -355,12 +355,7 @@ HOInterface BuildHOInterface() {
 
   // The controls keep clear of a phone's notch and rounded corners; the
   // result panel is centred on the whole screen.
-  GameObject& safe = GameObject::Create("SafeArea", &t);
-  RectTransform& safeRect = RectTransform::Of(safe);
-  safeRect.SetAnchors({0, 0}, {1, 1});
-  safeRect.sizeDelta({0, 0});
-  safe.AddComponent<Kelto::SafeAreaContainer>();
-  Transform& controls = safe.transform();
+  Transform& controls = MakeSafeArea(t);
   std::vector<platform::Ref<GameObject>> toHide;
   toHide.emplace_back(&TopPanel(controls, m).gameObject());
   toHide.emplace_back(&Progress(controls, m).gameObject());

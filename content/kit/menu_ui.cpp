@@ -12,6 +12,7 @@
 #include "platform/resources/resources.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_scaler.h"
+#include "ui/safe_area_container.h"
 
 namespace content::kit {
 namespace {
@@ -60,6 +61,15 @@ platform::GameObject& MakeOverlayCanvas(const std::string& name, int sortingOrde
   scaler.screenMatchMode(platform::CanvasScaler::ScreenMatchMode::Expand);
   canvas.AddComponent<platform::GraphicRaycaster>();
   return canvas;
+}
+
+platform::Transform& MakeSafeArea(platform::Transform& parent) {
+  platform::GameObject& safe = platform::GameObject::Create("SafeArea", &parent);
+  platform::RectTransform& rect = platform::RectTransform::Of(safe);
+  rect.SetAnchors({0, 0}, {1, 1});
+  rect.sizeDelta({0, 0});
+  safe.AddComponent<Kelto::SafeAreaContainer>();
+  return safe.transform();
 }
 
 platform::RectTransform& AnchoredRect(const std::string& name, platform::Transform& parent,
@@ -161,13 +171,42 @@ SpritePtr NoteIcon() {
   });
 }
 
-SpritePtr MoonIcon(Color sky) {
-  const std::string name = "Moon_" + std::to_string(static_cast<int>(sky.r * 255)) + "_" +
-                           std::to_string(static_cast<int>(sky.g * 255)) + "_" +
-                           std::to_string(static_cast<int>(sky.b * 255));
-  return Icon(name.c_str(), [sky](Picture& p) {
-    Glyph(p, Shape::Circle({100, 100}, 85));
-    p.Fill(Shape::Circle({145, 135}, 70), sky);
+// The crescent's outline: the arc of the moon's disc outside the bite, then
+// the bite's arc inside the disc, back to the start.
+std::vector<Vec2> Crescent(Vec2 moon, float moonRadius, Vec2 bite, float biteRadius) {
+  constexpr int kSteps = 96;
+  auto arc = [](Vec2 c, float r, auto keep) {
+    std::vector<Vec2> all;
+    std::vector<bool> kept;
+    for (int i = 0; i < kSteps; ++i) {
+      const float a = 2 * 3.14159265f * static_cast<float>(i) / kSteps;
+      all.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
+      kept.push_back(keep(all.back()));
+    }
+    // One run of kept points, from where keeping starts, round the circle.
+    int start = 0;
+    while (start < kSteps && !(kept[start] && !kept[(start + kSteps - 1) % kSteps])) ++start;
+    std::vector<Vec2> run;
+    for (int i = 0; i < kSteps && kept[(start + i) % kSteps]; ++i)
+      run.push_back(all[(start + i) % kSteps]);
+    return run;
+  };
+  auto inside = [](Vec2 c, float r) { return [c, r](Vec2 p) { return (p - c).Length() < r; }; };
+  std::vector<Vec2> points =
+      arc(moon, moonRadius, [&](Vec2 p) { return !inside(bite, biteRadius)(p); });
+  std::vector<Vec2> back = arc(bite, biteRadius, inside(moon, moonRadius));
+  // The bite's arc runs from the moon arc's end back to its start.
+  if (!points.empty() && !back.empty() &&
+      (back.front() - points.back()).Length() > (back.back() - points.back()).Length())
+    std::reverse(back.begin(), back.end());
+  points.insert(points.end(), back.begin(), back.end());
+  return points;
+}
+
+// A crescent moon, its bite see-through.
+SpritePtr MoonIcon() {
+  return Icon("Moon", [](Picture& p) {
+    Glyph(p, Shape::Polygon(Crescent({96, 100}, 82, {140, 128}, 66)));
   });
 }
 

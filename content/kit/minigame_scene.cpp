@@ -171,17 +171,13 @@ MinigameScene BuildMinigameScene(Scene& scene, const MinigameSetup& options) {
   GameObject::Create("Music", scene).AddComponent<Game::SceneBackgroundMusic>("music_games");
 
   GameObject& canvas = MakeOverlayCanvas("Interface");
-  GameObject& safe = GameObject::Create("SafeArea", &canvas.transform());
-  RectTransform& safeRect = RectTransform::Of(safe);
-  safeRect.SetAnchors({0, 0}, {1, 1});
-  safeRect.sizeDelta({0, 0});
-  safe.AddComponent<Kelto::SafeAreaContainer>();
-  RoundButton back = MakeRoundButton("BackButton", safe.transform(), kTopLeft, kBackAt,
-                                     kCornerButton, pal::kWoodLight, HomeIcon(), 0.6f);
+  Transform& safe = MakeSafeArea(canvas.transform());
+  RoundButton back = MakeRoundButton("BackButton", safe, kTopLeft, kBackAt, kCornerButton,
+                                     pal::kWoodLight, HomeIcon(), 0.6f);
   back.button->onClick += [] { Game::SceneLoader::SwitchToScene(Game::Scenes::Map); };
   s.back = back.button;
-  RoundButton pause = MakeRoundButton("PauseButton", safe.transform(), kTopRight, kPauseAt,
-                                      kCornerButton, pal::kTeal, PauseIcon(), 0.55f);
+  RoundButton pause = MakeRoundButton("PauseButton", safe, kTopRight, kPauseAt, kCornerButton,
+                                      pal::kTeal, PauseIcon(), 0.55f);
   pause.button->gameObject().AddComponent<Kelto::PauseButton>().pause = true;
   s.pause = pause.button;
   MakeSayItAgainButton(safe.transform(), kTopRight, kSayItAgainAt, kSayItAgainButton);

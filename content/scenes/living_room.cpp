@@ -14,8 +14,6 @@
 #include "game/progress/living_room_manager.h"
 #include "platform/object/game_object.h"
 #include "platform/scene/scene.h"
-#include "platform/ui/rect_transform.h"
-#include "ui/safe_area_container.h"
 
 namespace content {
 namespace {
@@ -60,16 +58,6 @@ std::vector<Ref<Transform>> Path(const std::string& name, Transform& parent,
   return path;
 }
 
-// A stretched child of `canvas` that keeps to the screen's safe area.
-Transform& SafeArea(GameObject& canvas) {
-  GameObject& safe = GameObject::Create("SafeArea", &canvas.transform());
-  RectTransform& rect = RectTransform::Of(safe);
-  rect.SetAnchors({0, 0}, {1, 1});
-  rect.sizeDelta({0, 0});
-  safe.AddComponent<Kelto::SafeAreaContainer>();
-  return safe.transform();
-}
-
 }  // namespace
 
 void BuildLivingRoom(Scene& scene) {
@@ -97,10 +85,11 @@ void BuildLivingRoom(Scene& scene) {
   auto grandmaCamera = Point("GrandmaCamera", points, kGrandmaCamera);
 
   GameObject& canvas = kit::MakeOverlayCanvas("Skip Canvas");
-  kit::RoundButton skip = kit::MakeRoundButton("SkipButton", canvas.transform(), {1, 0}, kSkipAt,
-                                               kSkipDiameter, pal::kYellow, kit::SkipIcon(), 0.55f);
+  Transform& safe = kit::MakeSafeArea(canvas.transform());
+  kit::RoundButton skip = kit::MakeRoundButton("SkipButton", safe, {1, 0}, kSkipAt, kSkipDiameter,
+                                               pal::kYellow, kit::SkipIcon(), 0.55f);
   skip.rect->gameObject().SetActive(false);
-  kit::MakeSayItAgainButton(SafeArea(canvas), {1, 1}, kSayItAgainAt, kSayItAgainDiameter);
+  kit::MakeSayItAgainButton(safe, {1, 1}, kSayItAgainAt, kSayItAgainDiameter);
 
   GameObject::Instantiate("Living Room Manager", nullptr, [&](GameObject& o) {
     auto& characters = o.AddComponent<BrumoCharactersManager>();

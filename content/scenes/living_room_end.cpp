@@ -4,6 +4,7 @@
 #include "content/kit/living_room_set.h"
 #include "content/kit/menu_ui.h"
 #include "content/kit/pictures.h"
+#include "content/kit/props/toy_dancer.h"
 #include "content/kit/scene_camera.h"
 #include "game/characters/brumo_characters_manager.h"
 #include "game/minigames/framework/scene_background_music.h"
@@ -11,8 +12,6 @@
 #include "platform/object/game_object.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene.h"
-#include "platform/ui/rect_transform.h"
-#include "ui/safe_area_container.h"
 
 namespace content {
 namespace {
@@ -30,33 +29,13 @@ constexpr Vec3 kGrandmotherAt{2.9f, kFloorY, 0};
 constexpr Vec3 kBrumoAt{-2.6f, kFloorY, 0};
 constexpr Vec3 kDadeduAt{-0.4f, kFloorY, 0};
 // The toy on Mother's knees.
-constexpr Vec3 kToyAt = kit::kArmchairAt + Vec3{-0.55f, 1.05f, 0};
+constexpr Vec3 kToyAt = kit::kArmchairAt + Vec3{-0.55f, 0.6f, 0};
 
 void Toy(Transform& parent) {
+  // The dancer from the attic's chest, back on Mother's knees.
   Transform& toy = GameObject::Create("Toy", &parent).transform();
   toy.position(kToyAt);
-  auto put = [&](const char* name, SpritePtr sprite, Vec3 at, int order) {
-    GameObject& o = GameObject::Create(name, &toy);
-    o.transform().localPosition(at);
-    auto& r = o.AddComponent<SpriteRenderer>(std::move(sprite));
-    r.sortingLayerName("Foreground");
-    r.sortingOrder(10 + order);
-  };
-  const kit::Look dress{.fill = pal::kRed, .shine = 0.3f, .outline = 4, .shadow = 0};
-  const kit::Look skin{.fill = pal::kCream, .shine = 0.2f, .outline = 4, .shadow = 0};
-  put("Tutu", kit::Star(80, 9, dress), {0, -0.15f, 0}, 0);
-  put("Dancer", kit::Oval(30, 50, skin), {0, 0.15f, 0}, 1);
-  put("DancerHead", kit::Disc(30, skin), {0, 0.45f, 0}, 2);
-}
-
-// A stretched child of `canvas` that keeps to the screen's safe area.
-Transform& SafeArea(GameObject& canvas) {
-  GameObject& safe = GameObject::Create("SafeArea", &canvas.transform());
-  RectTransform& rect = RectTransform::Of(safe);
-  rect.SetAnchors({0, 0}, {1, 1});
-  rect.sizeDelta({0, 0});
-  safe.AddComponent<Kelto::SafeAreaContainer>();
-  return safe.transform();
+  kit::props::MakeToyDancer(toy, {0, 0, 0}, {.name = "Dancer", .layer = "Foreground", .order = 10});
 }
 
 }  // namespace
@@ -79,7 +58,8 @@ void BuildLivingRoomEnd(Scene& scene) {
   grandma.model->SetFaceDirection(false);
 
   GameObject& canvas = kit::MakeOverlayCanvas("Interface");
-  kit::MakeSayItAgainButton(SafeArea(canvas), {1, 1}, kSayItAgainAt, kSayItAgainDiameter);
+  kit::MakeSayItAgainButton(kit::MakeSafeArea(canvas.transform()), {1, 1}, kSayItAgainAt,
+                            kSayItAgainDiameter);
 
   GameObject::Instantiate("Living Room End Manager", nullptr, [&](GameObject& o) {
     auto& characters = o.AddComponent<BrumoCharactersManager>();

@@ -267,14 +267,13 @@ void Buttons(Transform& canvas, Game::MainMenuManger& manager) {
   toddler.button->onClick += play(kToddlerMode);
   kit::RoundButton relaxed =
       kit::MakeRoundButton("RelaxedButton", canvas, centre, kRelaxedAt, kModeDiameter, pal::kViolet,
-                           kit::MoonIcon(pal::kViolet), 0.55f);
+                           kit::MoonIcon(), 0.55f);
   relaxed.rect->pivot(centre);
   relaxed.button->onClick += play(kRelaxedMode);
 
-  kit::RoundButton settings =
-      kit::MakeRoundButton("SettingsButton", canvas, {1, 1}, kSettingsAt, kSettingsDiameter,
-                           pal::kWoodLight, kit::GearIcon(), 0.62f);
-  (void)settings;
+  // In the corner, kept clear of a phone's notch.
+  kit::MakeRoundButton("SettingsButton", kit::MakeSafeArea(canvas), {1, 1}, kSettingsAt,
+                       kSettingsDiameter, pal::kWoodLight, kit::GearIcon(), 0.62f);
 }
 
 }  // namespace
@@ -295,7 +294,7 @@ void BuildMainMenu(Scene& scene) {
   // button holds the other).
   kit::AddHiddenMenuTarget(canvas.transform(), {0, 1}, 1.4f * kit::kCanvasUnitsPerWorldUnit);
   // The settings button opens the panel made after it (drawn above the buttons).
-  Transform* settings = canvas.transform().Find("SettingsButton");
+  Transform* settings = canvas.transform().Find("SafeArea/SettingsButton");
   Transform* panel = canvas.transform().Find("SettingsPanel");
   if (settings && panel) {
     Ref<Kelto::SettingsPanel> p(panel->gameObject().GetComponent<Kelto::SettingsPanel>());

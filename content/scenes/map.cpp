@@ -487,10 +487,9 @@ void BuildMap(Scene& scene) {
       PanelButton(openRt, Magnifier(Px(kOpenButtonSize)), kOpenButtonPulsation);
 
   // Home, back to the menu; under the panel, which hides it while open.
-  RectTransform& safe = Stretch("SafeArea", ui);
-  safe.gameObject().AddComponent<Kelto::SafeAreaContainer>();
-  kit::RoundButton home = kit::MakeRoundButton("HomeButton", safe.transform(), {0, 1}, kHomeAt,
-                                               kHomeSize, pal::kWoodLight, kit::HomeIcon(), 0.6f);
+  Transform& safe = kit::MakeSafeArea(ui);
+  kit::RoundButton home = kit::MakeRoundButton("HomeButton", safe, {0, 1}, kHomeAt, kHomeSize,
+                                               pal::kWoodLight, kit::HomeIcon(), 0.6f);
   home.button->onClick += [] { Game::SceneLoader::SwitchToScene(Game::Scenes::MainMenu); };
 
   // The panel: a dimming blocker, the card, the scrolling row of levels.

@@ -323,7 +323,7 @@ TEST(CaptionsSettingTest, TheMenuButtonGoesOffOnAutomaticAndShowsWhich) {
   StoryWorld w;
   platform::Prefs::DeleteKey(Captions::mode_pref);
   ASSERT_TRUE(w.Settled(Game::Scenes::MainMenu));
-  w.Tap("Menu Canvas/SettingsButton");
+  w.Tap("Menu Canvas/SafeArea/SettingsButton");
   w.StepSeconds(0.5f);
   const std::string button = "Menu Canvas/SettingsPanel/Body/CaptionsToggle";
   auto marks = [&] {

@@ -69,7 +69,7 @@ platform::Camera* MainCamera() {
 }
 
 platform::GameObject* SkipButton() {
-  return StoryWorld::Find("Skip Canvas/SkipButton");
+  return StoryWorld::Find("Skip Canvas/SafeArea/SkipButton");
 }
 
 // Runs the world until `done` while recording the lines.
@@ -177,7 +177,7 @@ TEST(LivingRoomStory, TheSkipButtonAppearsWithTheChildrenAndEndsTheSceneAtOnce) 
   EXPECT_TRUE(w.Settled(Scenes::LivingRoom));
 
   ASSERT_TRUE(w.StepUntil([&] { return skip->activeSelf(); }, 10));
-  w.Tap("Skip Canvas/SkipButton");
+  w.Tap("Skip Canvas/SafeArea/SkipButton");
   EXPECT_TRUE(Kelto::SceneManagement::SceneLoaderBase::IsLoadingLevel());
   Recorder r;
   ASSERT_TRUE(RunRecording(

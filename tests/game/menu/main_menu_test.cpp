@@ -106,7 +106,7 @@ TEST(MainMenu, TheSettingsPanelHoldsTheSoundTogglesAndTheLanguagePicker) {
   ASSERT_NE(panel, nullptr);
   EXPECT_FALSE(panel->isVisible());
 
-  w.Tap("Menu Canvas/SettingsButton");
+  w.Tap("Menu Canvas/SafeArea/SettingsButton");
   w.StepSeconds(0.5f);
   ASSERT_TRUE(panel->isVisible());
 
