@@ -1,9 +1,11 @@
 #include "content/startup.h"
 
+#include "content/kit/captions_layer.h"
 #include "core/startup_calls.h"
 #include "devmenu/hidden_menu_extensions.h"
 #include "game/offers/scene_offers.h"
 #include "game/progress/game_progress.h"
+#include "platform/boot/startup_hooks.h"
 
 namespace content {
 
@@ -11,6 +13,8 @@ void RegisterStartup() {
   Kelto::RegisterStartupCalls();
   Game::RegisterSceneOffers();
   RegisterHiddenMenuExtensions();
+  // Captions for every voice line of the run, from the first scene on.
+  platform::StartupHooks::AddAfterFirstScene("Captions", [] { kit::CaptionsLayer::Install(); });
 }
 
 void RegisterHiddenMenuExtensions() {

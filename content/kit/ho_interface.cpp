@@ -84,6 +84,8 @@ constexpr float kHintQuestionInset = 34;
 // Back button, top left.
 constexpr Vec2 kBackAt{24, -8};
 constexpr float kBackSize = 170;
+constexpr float kSayItAgainSize = 150;
+constexpr Vec2 kSayItAgainAt{34, -8 - kBackSize - 20};
 
 // Result panel: waits below the screen; the panel component moves it up.
 constexpr Vec2 kResultSize{900, 640};
@@ -361,6 +363,10 @@ HOInterface BuildHOInterface() {
   toHide.emplace_back(&Hint(controls, m).gameObject());
   ui.back = &Back(controls);
   toHide.emplace_back(&ui.back->gameObject());
+  // Under the back button: the room's instruction and hints again.
+  RoundButton ear = MakeSayItAgainButton(controls, kTopLeft, kSayItAgainAt, kSayItAgainSize);
+  ui.sayItAgain = ear.button;
+  toHide.emplace_back(&ear.rect->gameObject());
   Result(t, m, ui, toHide);
   return ui;
 }

@@ -57,6 +57,15 @@ platform::SpritePtr NoteIcon();     // a musical note
 platform::SpritePtr MuteMark();     // a red slash over an icon
 platform::SpritePtr HomeIcon();     // a house
 platform::SpritePtr RestartIcon();  // a circular arrow
+platform::SpritePtr EarIcon();      // an ear with two sound waves: "say it again"
+platform::SpritePtr CaptionIcon();  // a speech bubble with two lines of words
 platform::SpritePtr MoonIcon();     // a crescent moon
+
+// The ear button ("say it again") under `parent`, at `position` from
+// `anchor`: a round button of `diameter` (at least kMinTouchTarget) whose
+// tap replays the scene's last instruction (Game::Captions::SayItAgain, on
+// the button). Also makes sure the run's caption layer exists.
+RoundButton MakeSayItAgainButton(platform::Transform& parent, platform::Vec2 anchor,
+                                 platform::Vec2 position, float diameter);
 
 }  // namespace content::kit

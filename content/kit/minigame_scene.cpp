@@ -46,6 +46,9 @@ constexpr Vec2 kTopLeft{0, 1};
 constexpr Vec2 kTopRight{1, 1};
 constexpr Vec2 kBackAt{24, -8};
 constexpr Vec2 kPauseAt{-24, -8};
+// Left of the pause button, a little smaller than the corner buttons.
+constexpr Vec2 kSayItAgainAt{-24 - 170 - 24, -8};
+constexpr float kSayItAgainButton = 150;
 constexpr float kCornerButton = 170;
 constexpr float kPanelButton = 220;
 constexpr float kPanelButtonSpacing = 150;
@@ -177,6 +180,7 @@ MinigameScene BuildMinigameScene(Scene& scene, const MinigameSetup& options) {
                                       pal::kTeal, PauseIcon(), 0.55f);
   pause.button->gameObject().AddComponent<Kelto::PauseButton>().pause = true;
   s.pause = pause.button;
+  MakeSayItAgainButton(safe.transform(), kTopRight, kSayItAgainAt, kSayItAgainButton);
   PausePanel(canvas.transform());
   return s;
 }

@@ -2,6 +2,7 @@
 
 #include "content/kit/family.h"
 #include "content/kit/living_room_set.h"
+#include "content/kit/menu_ui.h"
 #include "content/kit/pictures.h"
 #include "content/kit/props/toy_dancer.h"
 #include "content/kit/scene_camera.h"
@@ -20,6 +21,9 @@ using namespace Game::Characters;
 namespace pal = kit::palette;
 
 constexpr float kFloorY = kit::kRoomFloorY;
+// The ear button, top right inside the safe area.
+constexpr Vec2 kSayItAgainAt{-24, -8};
+constexpr float kSayItAgainDiameter = 150;
 constexpr Vec3 kMotherAt = kit::kArmchairAt;
 constexpr Vec3 kGrandmotherAt{2.9f, kFloorY, 0};
 constexpr Vec3 kBrumoAt{-2.6f, kFloorY, 0};
@@ -52,6 +56,10 @@ void BuildLivingRoomEnd(Scene& scene) {
   brumo.model->SetFaceDirection(false);
   dadedu.model->SetFaceDirection(false);
   grandma.model->SetFaceDirection(false);
+
+  GameObject& canvas = kit::MakeOverlayCanvas("Interface");
+  kit::MakeSayItAgainButton(kit::MakeSafeArea(canvas.transform()), {1, 1}, kSayItAgainAt,
+                            kSayItAgainDiameter);
 
   GameObject::Instantiate("Living Room End Manager", nullptr, [&](GameObject& o) {
     auto& characters = o.AddComponent<BrumoCharactersManager>();

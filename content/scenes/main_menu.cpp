@@ -9,6 +9,7 @@
 #include "content/kit/menu_ui.h"
 #include "content/kit/pictures.h"
 #include "content/kit/scene_camera.h"
+#include "game/captions/captions_mode_button.h"
 #include "game/characters/character_greeting.h"
 #include "game/minigames/framework/scene_background_music.h"
 #include "game/progress/main_menu_manger.h"
@@ -72,7 +73,7 @@ constexpr float kSettingsDiameter = 150;
 constexpr Vec2 kSettingsAt{-40, -40};
 constexpr float kToggleDiameter = 180;
 constexpr float kToggleRowY = 130;
-constexpr float kToggleSpacing = 230;
+constexpr float kToggleSpacing = 220;
 constexpr float kCloseDiameter = 140;
 constexpr Vec2 kLanguagesAt{0, -140};
 constexpr Vec2 kLanguagesSize{880, 180};
@@ -158,6 +159,38 @@ AudioToggle& SoundToggle(const std::string& name, Transform& parent, Vec2 at, To
   return *made;
 }
 
+// Captions off, on or automatic: a round button like the sound toggles, its
+// slash for off and an "A" badge for automatic.
+void CaptionsToggle(Transform& parent, Vec2 at) {
+  kit::RoundButton b =
+      kit::MakeRoundButton("CaptionsToggle", parent, {0.5f, 0.5f}, at, kToggleDiameter,
+                           pal::kWoodLight, kit::CaptionIcon(), 0.56f);
+  b.rect->pivot({0.5f, 0.5f});
+  Image& off = kit::InsetPicture("Off", *b.rect, kit::MuteMark(), kToggleDiameter * 0.12f);
+  RectTransform& badge =
+      kit::AnchoredRect("Automatic", b.rect->transform(), {1, 0}, {14, -6}, {84, 84});
+  Image& disc = kit::AddPicture(badge, kit::Disc(84, Soft(pal::kTeal, 5, 0)));
+  disc.raycastTarget(false);
+  GameObject& letter = GameObject::Create("A", &badge.transform());
+  RectTransform& lr = RectTransform::Of(letter);
+  lr.SetAnchors({0, 0}, {1, 1});
+  lr.sizeDelta({0, 0});
+  auto& text = letter.AddComponent<platform::Text>();
+  text.text("A");
+  text.fontSize(54);
+  text.bold(true);
+  text.color(Color::White());
+  text.alignment(platform::TextAnchor::MiddleCenter);
+  text.raycastTarget(false);
+  auto& mode = b.button->gameObject().AddComponent<Game::Captions::CaptionsModeButton>();
+  mode._offMark = &off.gameObject();
+  mode._autoMark = &badge.gameObject();
+  Ref<Game::Captions::CaptionsModeButton> ref(&mode);
+  b.button->onClick += [ref] {
+    if (ref) ref->Next();
+  };
+}
+
 void RegisterLangToggle() {
   Resources::RegisterTemplate(kMenuLangToggleTemplate, [](GameObject& o) {
     RectTransform& rt = RectTransform::Of(o);
@@ -219,11 +252,13 @@ void SettingsPanel(Transform& canvas) {
   root->name("SettingsPanel");
   auto* panel = root->GetComponent<Kelto::SettingsPanel>();
   RectTransform& body = *panel->pannel;
-  SoundToggle("SoundToggle", body.transform(), {-kToggleSpacing, kToggleRowY}, Toggles::Sounds,
-              kit::SpeakerIcon(), pal::kTeal);
-  SoundToggle("MusicToggle", body.transform(), {0, kToggleRowY}, Toggles::Music, kit::NoteIcon(),
-              pal::kViolet);
-  SoundToggle("VibroToggle", body.transform(), {kToggleSpacing, kToggleRowY}, Toggles::Vibro,
+  SoundToggle("SoundToggle", body.transform(), {-1.5f * kToggleSpacing, kToggleRowY},
+              Toggles::Sounds, kit::SpeakerIcon(), pal::kTeal);
+  SoundToggle("MusicToggle", body.transform(), {-0.5f * kToggleSpacing, kToggleRowY},
+              Toggles::Music, kit::NoteIcon(), pal::kViolet);
+  // Last, the vibration toggle: devices without a vibrator hide it.
+  CaptionsToggle(body.transform(), {0.5f * kToggleSpacing, kToggleRowY});
+  SoundToggle("VibroToggle", body.transform(), {1.5f * kToggleSpacing, kToggleRowY}, Toggles::Vibro,
               kit::Star(200, 6, Soft(Color::White(), 10, 0)), pal::kYellow);
   Languages(body);
   kit::RoundButton close = kit::MakeRoundButton("Close", body.transform(), {1, 1}, {30, 30},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -125,6 +126,49 @@ void CheckSameClips(const std::map<std::string, VoiceTable>& tables) {
   }
 }
 
+// The usable recordings of one language, by lower-case clip name; the
+// broken ones are reported in `errors`.
+std::map<std::string, fs::path> Recordings(const fs::path& folder, const std::string& language,
+                                           const VoiceTable& table, SoundGeneratorResult& result) {
+  std::map<std::string, fs::path> found;
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return found;
+  std::vector<fs::path> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+    if (entry.is_regular_file()) files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());  // .ogg before .wav of one name, every run alike
+  for (const fs::path& file : files) {
+    const std::string ext = LowerAscii(file.extension().string());
+    if (ext != ".wav" && ext != ".ogg") continue;
+    const std::string clip = LowerAscii(file.stem().string());
+    if (!table.Find(clip)) {
+      result.warnings.push_back(language + ": recording " + file.filename().string() +
+                                " is of no clip in the table");
+      continue;
+    }
+    try {
+      const auto decoded = platform::AudioClip::Decode(file.string());
+      if (decoded->samples() == 0) throw std::runtime_error("no sound in it");
+      found[clip] = file;
+    } catch (const std::exception& error) {
+      result.errors.push_back(language + "/" + file.filename().string() +
+                              ": recording not usable (" + error.what() +
+                              "); the generated line is used");
+    }
+  }
+  return found;
+}
+
+void WriteCaptions(const fs::path& file, const VoiceTable& table) {
+  std::string text = "# clip<TAB>words, written by the build from content/voices\n";
+  for (const VoiceLine& line : table.lines()) text += line.clip + "\t" + line.text + "\n";
+  std::FILE* f = std::fopen(file.string().c_str(), "wb");
+  if (!f) throw std::runtime_error("cannot write " + file.string());
+  const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  if (std::fclose(f) != 0 || !ok) throw std::runtime_error("cannot write " + file.string());
+}
+
 }  // namespace
 
 double PlaceholderSeconds(std::string_view text) {
@@ -179,6 +223,12 @@ SoundGeneratorResult GenerateSounds(const SoundGeneratorOptions& options) {
   std::error_code ec;
   fs::remove_all(sounds, ec);
   if (ec) throw std::runtime_error("cannot clear " + sounds.string() + ": " + ec.message());
+  const fs::path captions = out / "Captions";
+  fs::remove_all(captions, ec);
+  if (ec) throw std::runtime_error("cannot clear " + captions.string() + ": " + ec.message());
+  fs::create_directories(captions);
+  const fs::path recorded = options.recorded_dir.empty() ? fs::path(options.voices_dir) / "recorded"
+                                                         : fs::path(options.recorded_dir);
 
   const fs::path non_language = sounds / "NonLanguage";
   fs::create_directories(non_language);
@@ -215,7 +265,25 @@ SoundGeneratorResult GenerateSounds(const SoundGeneratorOptions& options) {
     fs::create_directories(folder);
     const char* code = EspeakLanguage(language);
     if (espeak && !code) result.warnings.push_back("no espeak-ng voice for " + language);
+    WriteCaptions(captions / (language + ".txt"), table);
+    const std::map<std::string, fs::path> recordings =
+        Recordings(recorded / language, language, table, result);
+    LanguageVoiceReport report{.language = language};
     for (const VoiceLine& line : table.lines()) {
+      if (const auto it = recordings.find(LowerAscii(line.clip)); it != recordings.end()) {
+        const fs::path file = folder / (line.clip + LowerAscii(it->second.extension().string()));
+        fs::copy_file(it->second, file, fs::copy_options::overwrite_existing);
+        ++result.voice_clips;
+        ++result.recorded;
+        ++report.recorded;
+        if (LowerAscii(line.clip) == kRateMeClip) {
+          const fs::path rateme = out / "RateMeModuleRes";
+          fs::create_directories(rateme);
+          fs::copy_file(file, rateme / ("rateme_" + language + file.extension().string()),
+                        fs::copy_options::overwrite_existing);
+        }
+        continue;
+      }
       std::vector<float> samples;
       if (espeak && code) {
         std::string why;
@@ -224,9 +292,13 @@ SoundGeneratorResult GenerateSounds(const SoundGeneratorOptions& options) {
           result.warnings.push_back(language + "/" + line.clip + ": " + why);
         } else {
           ++result.spoken;
+          ++report.generated;
         }
       }
-      if (samples.empty()) samples = PlaceholderVoice(line.clip, line.text, kGeneratedSoundRate);
+      if (samples.empty()) {
+        samples = PlaceholderVoice(line.clip, line.text, kGeneratedSoundRate);
+        ++report.missing;
+      }
       NormaliseLoudness(samples, kGeneratedSoundRate);
       const fs::path file = folder / (line.clip + ".ogg");
       WriteOggVorbis(file.string(), samples, kGeneratedSoundRate, Serial(language, line.clip));
@@ -239,6 +311,7 @@ SoundGeneratorResult GenerateSounds(const SoundGeneratorOptions& options) {
                       fs::copy_options::overwrite_existing);
       }
     }
+    result.reports.push_back(report);
   }
   fs::remove(scratch / "line.wav", ec);
   return result;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/audio/audio_system.h"
 #include "platform/device/device.h"
 #include "platform/device/input.h"
 #include "platform/device/key_code.h"
@@ -133,6 +134,13 @@ void SdlWindowEvents::Translate(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
       Device::Quit();
+      break;
+    // Output devices only; the game records nothing.
+    case SDL_AUDIODEVICEADDED:
+      if (!e.adevice.iscapture) AudioSystem::DeviceAdded();
+      break;
+    case SDL_AUDIODEVICEREMOVED:
+      if (!e.adevice.iscapture) AudioSystem::DeviceRemoved(e.adevice.which);
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
