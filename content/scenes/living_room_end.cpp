@@ -1,5 +1,6 @@
 #include "content/scenes/living_room_end.h"
 
+#include "content/kit/confetti.h"
 #include "content/kit/family.h"
 #include "content/kit/living_room_set.h"
 #include "content/kit/menu_ui.h"
@@ -28,6 +29,39 @@ constexpr Vec3 kMotherAt = kit::kArmchairAt;
 constexpr Vec3 kGrandmotherAt{2.9f, kFloorY, 0};
 constexpr Vec3 kBrumoAt{-2.6f, kFloorY, 0};
 constexpr Vec3 kDadeduAt{-0.4f, kFloorY, 0};
+// Confetti fall from above the middle of the room.
+constexpr Vec3 kConfettiAt{0, 5.5f, 0};
+
+// The family's joy once Mother has thanked them, in the moments before the
+// scene returns to the map: confetti, Brumo's jump and wave, Dadedu's cheer.
+// It follows the script (Mother's line) and drives nothing of it.
+class EndCelebration : public Component {
+ public:
+  Ref<MotherCharacterModel> mother;
+  Ref<BrumoCharacterModel> brumo;
+  Ref<DadeduCharacterModel> dadedu;
+  Ref<ParticleSystem> confetti;
+
+  void Update() override {
+    if (celebrated_ || !mother) return;
+    if (mother->PlayingSoundDuration() > 0) {
+      heard_ = true;
+      return;
+    }
+    if (!heard_) return;
+    celebrated_ = true;
+    if (confetti) confetti->Play();
+    if (brumo) {
+      brumo->Jump();
+      brumo->Wave();
+    }
+    if (dadedu) dadedu->Hooray();
+  }
+
+ private:
+  bool heard_ = false;
+  bool celebrated_ = false;
+};
 // The toy on Mother's knees.
 constexpr Vec3 kToyAt = kit::kArmchairAt + Vec3{-0.55f, 0.6f, 0};
 
@@ -73,6 +107,11 @@ void BuildLivingRoomEnd(Scene& scene) {
         Ref<MotherCharacterModel>(static_cast<MotherCharacterModel*>(mother.model));
     o.AddComponent<Game::LivingRoomEndManager>();
     o.AddComponent<Game::SceneBackgroundMusic>("music_end");
+    auto& joy = o.AddComponent<EndCelebration>();
+    joy.mother = characters.MotherCharacterModel;
+    joy.brumo = characters.BrumoModel;
+    joy.dadedu = characters.DadeduModel;
+    joy.confetti = &kit::MakeConfetti(*set.root, kConfettiAt);
   });
   (void)scene;
 }
