@@ -1,12 +1,13 @@
 // Every scene's controls stay clear of a phone's notch, rounded corners and
 // home bar: at each notch shape, every button a child or parent can press
-// lies wholly inside the safe area.
+// lies wholly inside the safe area, and none covers another.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "game/hidden_objects/ho_manager.h"
+#include "game/progress/map_additional.h"
 #include "game/scenes.h"
 #include "platform/device/device.h"
 #include "platform/object/game_object.h"
@@ -27,13 +28,16 @@ constexpr float kTolerance = 1;  // pixels: layout rounding
 
 struct Notch {
   const char* name;
+  int width, height;  // the screen, in pixels
   // Insets from the screen's edges, in pixels.
   float left, top, right, bottom;
 };
+// A 4:3 tablet, the narrowest screen the game supports, brings the controls
+// closest together.
 constexpr Notch kNotches[] = {
-    {"notch on the left", 132, 0, 0, 0},
-    {"notch on the right and a home bar", 0, 0, 132, 40},
-    {"status bar and rounded corners", 48, 60, 48, 24},
+    {"phone, notch on the left", 2340, 1080, 132, 0, 0, 0},
+    {"phone, notch on the right and a home bar", 2340, 1080, 0, 0, 132, 40},
+    {"4:3 tablet, status bar and rounded corners", 1440, 1080, 48, 60, 48, 24},
 };
 
 constexpr Scenes kScenes[] = {Scenes::MainMenu, Scenes::Map,   Scenes::LivingRoom,
@@ -66,14 +70,17 @@ TEST(SafeArea, EveryScenesButtonsStayInsideTheSafeAreaAtEachNotch) {
   for (const Notch& n : kNotches) {
     SCOPED_TRACE(n.name);
     GameSceneWorld w;
-    const float width = static_cast<float>(platform::Device::screenWidth());
-    const float height = static_cast<float>(platform::Device::screenHeight());
+    platform::Device::SetScreenSize(n.width, n.height);
+    const float width = static_cast<float>(n.width);
+    const float height = static_cast<float>(n.height);
     const Rect safe(n.left, n.bottom, width - n.left - n.right, height - n.top - n.bottom);
     platform::Device::SetSafeArea(safe);
     for (Scenes scene : kScenes) {
       SCOPED_TRACE(std::string(Game::ToString(scene)));
       Game::HOManager::takeFromScroll = true;
       Game::HOManager::levelId = 1;
+      // The map as a child first meets it, its panel closed.
+      Game::MapAdditional::LastScene = Scenes::None;
       ASSERT_TRUE(w.StartLevel(scene));
       // The introduction shows its skip button once the children are in.
       std::vector<std::pair<std::string, Rect>> buttons;
@@ -84,6 +91,16 @@ TEST(SafeArea, EveryScenesButtonsStayInsideTheSafeAreaAtEachNotch) {
         EXPECT_LE(r.xMax(), safe.xMax() + kTolerance) << name;
         EXPECT_LE(r.yMax(), safe.yMax() + kTolerance) << name;
       }
+      // Nor does one cover another: a tap must reach the button it aims at.
+      for (size_t i = 0; i < buttons.size(); ++i)
+        for (size_t j = i + 1; j < buttons.size(); ++j) {
+          const Rect& a = buttons[i].second;
+          const Rect& b = buttons[j].second;
+          const bool overlap = a.xMin() < b.xMax() - kTolerance &&
+                               b.xMin() < a.xMax() - kTolerance &&
+                               a.yMin() < b.yMax() - kTolerance && b.yMin() < a.yMax() - kTolerance;
+          EXPECT_FALSE(overlap) << buttons[i].first << " and " << buttons[j].first;
+        }
     }
   }
 }
