@@ -4,6 +4,11 @@
 #include "core/delayed_call_handler.h"
 #include "core/kelto_debug.h"
 #include "core/next_frame_call.h"
+#include "platform/object/game_object.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "ui/canvas_constructor.h"
 
 namespace Kelto {
 
@@ -81,6 +86,88 @@ void KeltoAds::ShowBanner(bool visible) {
   banner_visible_ = visible;
 }
 
+namespace {
+
+constexpr float kBannerBlockHeight = 70;
+
+std::string BannerText() {
+  const auto visible = KeltoAds::bannerVisible();
+  return std::string("Banner: ") +
+         (KeltoAds::bannerPosition() == KeltoAds::BannerPosition::Top ? "top" : "bottom") + ", " +
+         (!visible   ? "not asked"
+          : *visible ? "shown"
+                     : "hidden");
+}
+
+}  // namespace
+
+void KeltoAds::AddTestInterstitialToHiddenMenu(platform::RectTransform& parent) {
+  CanvasConstructor::AddToggle(parent.transform(), "Test interstitial", armed_, [](bool on) {
+    if (on) {
+      SimulateInterstitial(kTestInterstitialSeconds);
+    } else {
+      armed_ = false;
+    }
+  });
+}
+
+void KeltoAds::AddAdsInfoToHiddenMenu(std::string& text) {
+  text += std::string("Ads: ") + (initialized_ ? "simulated" : "not started") + ", interstitial " +
+          (armed_ ? "armed" : "not armed") +
+          (IsFullscreenVisible() ? ", full screen visible" : "") + "\n";
+}
+
+float KeltoAds::AddBannerBlockToHiddenMenu(platform::RectTransform& content, float height) {
+  if (!banner_before_menu_) banner_before_menu_ = BannerState{banner_position_, banner_visible_};
+  platform::GameObject& line = platform::GameObject::Create("Ads banner", &content.transform());
+  platform::RectTransform& rect = platform::RectTransform::Of(line);
+  rect.SetAnchors({0, 1}, {1, 1});
+  rect.pivot({0.5f, 1});
+  rect.anchoredPosition({0, -height});
+  rect.sizeDelta({0, kBannerBlockHeight});
+  auto& row = line.AddComponent<platform::HorizontalLayoutGroup>();
+  row.padding({10, 10, 13, 13});
+  row.spacing(10);
+  row.childControlWidth(true);
+  row.childControlHeight(true);
+
+  platform::GameObject& label = platform::GameObject::Create("Banner state", &line.transform());
+  platform::RectTransform::Of(label);
+  platform::Text& state = label.AddComponent<platform::Text>();
+  state.text(BannerText());
+  state.fontSize(22);
+  state.alignment(platform::TextAnchor::MiddleLeft);
+  platform::Ref<platform::Text> shown(&state);
+  auto refresh = [shown] {
+    if (shown) shown->text(BannerText());
+  };
+  auto& t = line.transform();
+  CanvasConstructor::AddButton(t, "Banner top", [refresh] {
+    PlaceBanner(BannerPosition::Top);
+    refresh();
+  });
+  CanvasConstructor::AddButton(t, "Banner bottom", [refresh] {
+    PlaceBanner(BannerPosition::Bottom);
+    refresh();
+  });
+  CanvasConstructor::AddButton(t, "Show banner", [refresh] {
+    ShowBanner(true);
+    refresh();
+  });
+  CanvasConstructor::AddButton(t, "Hide banner", [refresh] {
+    ShowBanner(false);
+    refresh();
+  });
+  return height + kBannerBlockHeight;
+}
+
+void KeltoAds::OnHiddenMenuClosed() {
+  if (!banner_before_menu_) return;
+  banner_position_ = banner_before_menu_->position;
+  banner_visible_ = banner_before_menu_->visible;
+  banner_before_menu_.reset();
+}
+
 void KeltoAds::Reset() {
   initialized_ = false;
   armed_ = false;
@@ -88,6 +175,7 @@ void KeltoAds::Reset() {
   sounds_muted_ = false;
   banner_position_ = BannerPosition::Bottom;
   banner_visible_.reset();
+  banner_before_menu_.reset();
   ++shown_serial_;
 }
 

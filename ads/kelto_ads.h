@@ -16,9 +16,14 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "core/safe_event.h"
 #include "scenes/ads_link.h"
+
+namespace platform {
+class RectTransform;
+}
 
 namespace Kelto {
 
@@ -56,6 +61,17 @@ class KeltoAds {
   static void SetSoundsMuted(bool muted) { sounds_muted_ = muted; }
   static bool soundsMuted() { return sounds_muted_; }
 
+  // Developer menu. The toggle "Test interstitial" arms a simulated
+  // interstitial of kTestInterstitialSeconds for the next scene change (off
+  // disarms it); the information line says what the layer is doing; the
+  // banner block tries the banner's placement and visibility, which the menu's
+  // closing gives back to what the game had set.
+  static constexpr float kTestInterstitialSeconds = 3;
+  static void AddTestInterstitialToHiddenMenu(platform::RectTransform& parent);
+  static void AddAdsInfoToHiddenMenu(std::string& text);
+  static float AddBannerBlockToHiddenMenu(platform::RectTransform& content, float height);
+  static void OnHiddenMenuClosed();
+
   // Back to the state before start-up (fresh runs in tests).
   static void Reset();
 
@@ -68,6 +84,12 @@ class KeltoAds {
   static inline bool sounds_muted_ = false;
   static inline BannerPosition banner_position_ = BannerPosition::Bottom;
   static inline std::optional<bool> banner_visible_;
+  // The banner as the game had it when the menu's banner block was built.
+  struct BannerState {
+    BannerPosition position;
+    std::optional<bool> visible;
+  };
+  static inline std::optional<BannerState> banner_before_menu_;
   // Tells a timed close from an older interstitial apart from the current one.
   static inline unsigned shown_serial_ = 0;
 };

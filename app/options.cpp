@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
 
 #include "content/scenes/ho_game_levels.h"
 
@@ -64,6 +65,23 @@ std::optional<std::array<int, 4>> ParseInsets(const std::string& s) {
   return out;
 }
 
+// "X,Y@S": pixels and seconds, none negative.
+std::optional<Options::Tap> ParseTap(const std::string& s) {
+  Options::Tap t;
+  const char* p = s.data();
+  const char* end = s.data() + s.size();
+  auto [after_x, ex] = std::from_chars(p, end, t.x);
+  if (ex != std::errc() || t.x < 0 || after_x == end || *after_x != ',') return std::nullopt;
+  auto [after_y, ey] = std::from_chars(after_x + 1, end, t.y);
+  if (ey != std::errc() || t.y < 0 || after_y == end || *after_y != '@') return std::nullopt;
+  const std::string seconds(after_y + 1, end);
+  char* stop = nullptr;
+  t.seconds = std::strtod(seconds.c_str(), &stop);
+  if (seconds.empty() || *stop != '\0' || !std::isfinite(t.seconds) || t.seconds < 0)
+    return std::nullopt;
+  return t;
+}
+
 // "scroll:N" or "static:N", N one of the levels of that kind the game has.
 std::optional<Options::HOLevel> ParseHOLevel(const std::string& s) {
   const size_t colon = s.find(':');
@@ -121,7 +139,43 @@ std::string Usage() {
          "  --ho-level KIND:N      the hidden-object level --scene HOGame plays:\n"
          "                         scroll:1..3 or static:1..3 (default scroll:1)\n"
          "  --seed N               seed of the game's random choices (default: fixed\n"
-         "                         headless, new every run in a window; --log prints it)\n";
+         "                         headless, new every run in a window; --log prints it)\n"
+         "  --phone-update WHAT    the simulated store's update at start-up (phone profile):\n"
+         "                         none, fail, silent, or MB[@MB/s] to download, e.g. 24@6\n"
+         "  --phone-review HOW     how the simulated review ends: complete, fail or silent\n"
+         "  --tap X,Y@S            tap at X,Y pixels from the top-left corner after S\n"
+         "                         seconds of game time (repeatable; for screenshots)\n";
+}
+
+static std::optional<Options::PhoneUpdate> ParsePhoneUpdate(const std::string& text) {
+  using Kind = Options::PhoneUpdate::Kind;
+  Options::PhoneUpdate u;
+  if (text == "none") return u;
+  if (text == "fail" || text == "silent") {
+    u.kind = text == "fail" ? Kind::Fail : Kind::Silent;
+    return u;
+  }
+  const size_t at = text.find('@');
+  auto number = [](const std::string& part) -> std::optional<double> {
+    if (part.empty() || part.find_first_not_of("0123456789.") != std::string::npos)
+      return std::nullopt;
+    try {
+      const double v = std::stod(part);
+      if (v > 0 && v < 100000) return v;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+  };
+  auto mb = number(text.substr(0, at));
+  if (!mb) return std::nullopt;
+  u.kind = Kind::Download;
+  u.megabytes = *mb;
+  if (at != std::string::npos) {
+    auto rate = number(text.substr(at + 1));
+    if (!rate) return std::nullopt;
+    u.megabytes_per_second = *rate;
+  }
+  return u;
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -207,6 +261,24 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!v) return missing("a seed (a whole number)");
       o.seed = ParseSeed(*v);
       if (!o.seed) return {std::nullopt, "--seed needs a whole number from 0, not '" + *v + "'"};
+    } else if (a == "--phone-update") {
+      auto v = value("an update");
+      if (!v) return missing("none, fail, silent or MB[@MB/s]");
+      o.phone_update = ParsePhoneUpdate(*v);
+      if (!o.phone_update)
+        return {std::nullopt,
+                "--phone-update needs none, fail, silent or MB[@MB/s], not '" + *v + "'"};
+    } else if (a == "--phone-review") {
+      auto v = value("an outcome");
+      if (!v || (*v != "complete" && *v != "fail" && *v != "silent"))
+        return {std::nullopt, "--phone-review needs complete, fail or silent"};
+      o.phone_review = *v;
+    } else if (a == "--tap") {
+      auto v = value("a tap");
+      if (!v) return missing("a tap like 100,200@1.5");
+      auto tap = ParseTap(*v);
+      if (!tap) return {std::nullopt, "--tap needs X,Y@SECONDS like 100,200@1.5, not '" + *v + "'"};
+      o.taps.push_back(*tap);
     } else {
       return {std::nullopt, "unknown option '" + a + "' (see --help)"};
     }

@@ -35,9 +35,30 @@ struct Options {
     int id = 0;
   };
   std::optional<HOLevel> ho_level;
+<<<<<<< HEAD
   // Seed of the game's random choices; none: fixed headless, from the
   // system's entropy in a window.
   std::optional<uint64_t> seed;
+=======
+  // What the simulated phone's store answers at start-up: no update, a
+  // check that throws, one that never answers, or an update of `megabytes`
+  // downloading at `megabytes_per_second`.
+  struct PhoneUpdate {
+    enum class Kind { None, Fail, Silent, Download } kind = Kind::None;
+    double megabytes = 0;
+    double megabytes_per_second = 6;
+  };
+  std::optional<PhoneUpdate> phone_update;
+  // "complete", "fail" or "silent": how the simulated review flow ends.
+  std::string phone_review;
+  // Taps the run makes by itself: at `seconds` of game time (unscaled), a
+  // tap at (x, y) pixels from the top-left corner of the screen.
+  struct Tap {
+    int x = 0, y = 0;
+    double seconds = 0;
+  };
+  std::vector<Tap> taps;
+>>>>>>> main
 };
 
 struct ParseResult {

@@ -2,13 +2,16 @@
 
 #include <sys/random.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/autoplay.h"
 #include "content/build_scenes.h"
@@ -20,6 +23,8 @@
 #include "platform/boot/platform.h"
 #include "platform/device/device.h"
 #include "platform/device/device_profile.h"
+#include "platform/device/input.h"
+#include "platform/device/phone_store.h"
 #include "platform/device/sdl_window_events.h"
 #include "platform/log/log.h"
 #include "platform/loop/time.h"
@@ -32,6 +37,26 @@
 
 namespace app {
 namespace {
+
+// The simulated store's answers from the command line. In a window the
+// answers take as long as a phone's (a player sees the check happen);
+// headless runs race ahead of the wall clock, so the plain answers come at
+// once there and only a download asked for runs on the wall clock.
+void ApplyPhoneStore(const Options& options, bool windowed) {
+  platform::PhoneStore& store = platform::PhoneStore::Get();
+  if (windowed) store.answer_delay_ms = 400;
+  if (options.phone_update) {
+    using Kind = Options::PhoneUpdate::Kind;
+    const auto& u = *options.phone_update;
+    store.update_check_throws = u.kind == Kind::Fail;
+    store.update_check_answers = u.kind != Kind::Silent;
+    store.update_available = u.kind == Kind::Download;
+    constexpr double kMegabyte = 1024.0 * 1024.0;
+    store.update_bytes = static_cast<int64_t>(u.megabytes * kMegabyte);
+    store.update_bytes_per_second = static_cast<int64_t>(u.megabytes_per_second * kMegabyte);
+  }
+  if (auto review = platform::ParseReview(options.phone_review)) store.review = *review;
+}
 
 // An autoplay run without --frames or --seconds stops at the end of the story
 // or after this much game time, whichever comes first.
@@ -149,6 +174,7 @@ int Run(const Options& options) {
     po.screen_height = *options.window_height;
   }
   platform::Platform boot(po);
+  ApplyPhoneStore(options, window != nullptr);
   // Voices, effects and music the build generated (content/sounds).
   platform::Resources::Mount((content / "generated").string());
   if (!options.lang.empty()) {
@@ -204,9 +230,26 @@ int Run(const Options& options) {
                        : headless       ? kDefaultHeadlessSeconds
                                         : 0.0;
   auto last = std::chrono::steady_clock::now();
+  // Scripted taps: down when their time comes, up on the next frame.
+  std::vector<Options::Tap> taps = options.taps;
+  std::stable_sort(taps.begin(), taps.end(), [](const Options::Tap& a, const Options::Tap& b) {
+    return a.seconds < b.seconds;
+  });
+  size_t next_tap = 0;
+  std::optional<platform::Vec2> held;
   while (!engine.quitRequested()) {
     if (options.frames && platform::Time::frameCount() >= *options.frames) break;
     if (limit > 0 && platform::Time::unscaledTimeAsDouble() >= limit - 1e-9) break;
+    if (held) {
+      platform::Input::InjectPointerUp(0, *held);
+      held.reset();
+    } else if (next_tap < taps.size() &&
+               platform::Time::unscaledTimeAsDouble() >= taps[next_tap].seconds) {
+      const Options::Tap& t = taps[next_tap++];
+      held = platform::Vec2{static_cast<float>(t.x),
+                            static_cast<float>(platform::Device::screenHeight() - t.y)};
+      platform::Input::InjectPointerDown(0, *held);
+    }
     if (!events) {
       engine.Step();
       continue;

@@ -5,6 +5,7 @@
 #include "ads/kelto_ads.h"
 #include "audio/audio_core_bridge.h"
 #include "audio/audio_stream.h"
+#include "audio/music_ducking.h"
 #include "core/kelto_debug.h"
 #include "core/kelto_settings.h"
 #include "core/pause_manager.h"
@@ -14,7 +15,9 @@
 #include "platform/audio/audio_system.h"
 #include "platform/base/random.h"
 #include "platform/prefs/prefs.h"
+#include "platform/ui/rect_transform.h"
 #include "scenes/scene_loader_base.h"
+#include "ui/canvas_constructor.h"
 
 namespace Kelto::Audio {
 
@@ -54,6 +57,13 @@ bool ParseSeconds(std::string_view text, float& out) {
 
 }  // namespace
 
+void AudioControllerBase::AddMuteMusicToHiddenMenu(platform::RectTransform& parent) {
+  const bool on = !GetGroup(AudioGroupSettings::MUSIC).IsMuted();
+  CanvasConstructor::AddToggle(parent.transform(), "Enable Music", on, [](bool s) {
+    AudioControllerBase::GetGroup(AudioGroupSettings::MUSIC).Mute(!s, false);
+  });
+}
+
 void AudioControllerBase::EnsureCreated() {
   if (created_) {
     const bool holder_gone = !groups_.empty() && !groups_.front()->src_parent;
@@ -75,6 +85,10 @@ void AudioControllerBase::Create() {
   for (size_t i = 0; i < settings.size(); ++i) {
     groups_.push_back(std::make_unique<AudioStreamContainer>(
         settings[i], GetDefaultNameGroup(static_cast<int>(i))));
+  }
+  for (auto& g : groups_) {
+    if (g->IsMusicLike() && g->src_parent)
+      g->src_parent->AddComponent<MusicDucking>().music = g.get();
   }
   SceneLoaderBase::OnScreenObscured() += TransitionStartAction();
   SceneLoaderBase::OnLoadProgressChange() -= LoadProgressAction();

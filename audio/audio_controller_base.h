@@ -37,6 +37,11 @@
 #include "audio/audio_handler.h"
 #include "audio/audio_stream_container.h"
 #include "audio/playing_sound.h"
+#include "core/safe_event.h"
+
+namespace platform {
+class RectTransform;
+}
 
 namespace Kelto::Audio {
 
@@ -46,6 +51,11 @@ class AudioControllerBase {
   static constexpr std::string_view PAUSE = "||";
 
   static inline bool valid_play = true;
+  // Every sound that starts playing, with its group index and handle (not the
+  // requests the play gate or an empty list turned away, nor a duplicate that
+  // joined the playing one): captions and the replay of instructions follow
+  // the voice lines through it. Kept across Reset, as the listeners are.
+  static inline SafeEvent<void(int, PlayingSound)> OnSoundStarted;
 
   // Index error (std::out_of_range) outside the groups.
   static AudioStreamContainer& GetGroup(int index);
@@ -101,6 +111,10 @@ class AudioControllerBase {
   // Transition handlers (subscribed to the scene loader at creation).
   static void OnSceneTransitionStart();
   static void OnSceneLoadProgressChange(float progress);
+
+  // Developer menu: the toggle "Enable Music", on while the music group is
+  // not muted; a change mutes or unmutes it for this run only.
+  static void AddMuteMusicToHiddenMenu(platform::RectTransform& parent);
 
   // Creates the module now when it does not exist (or belongs to an engine
   // that is gone).

@@ -232,6 +232,11 @@ PlayingSound AudioHandler::Start(platform::AudioSource* custom_src) {
   const bool single = audio_clips.size() <= 1 && repeats <= 1 && intervals.empty();
   playingSound = stream->Play(*this, single);
   complete_action.clear();
+  if (playingSound.IsLive()) {
+    // A copy: a listener may keep it, and the handler may be moved meanwhile.
+    const PlayingSound started = playingSound;
+    AudioControllerBase::OnSoundStarted.Invoke(stream_group_id, started);
+  }
   return playingSound;
 }
 

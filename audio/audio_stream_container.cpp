@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "audio/audio_stream.h"
+#include "audio/music_ducking.h"
 #include "core/coroutine_handler.h"
 #include "core/kelto_debug.h"
 #include "core/next_frame_call.h"
@@ -50,6 +51,9 @@ AudioStreamContainer::AudioStreamContainer(AudioGroupSettings settings, std::str
 
 AudioStreamContainer::~AudioStreamContainer() {
   CoroutineHandler::Stop(fadeVolumeAction);
+  // The holder outlives the group; its ducking must not reach for it.
+  if (src_parent)
+    if (auto* ducking = src_parent->GetComponent<MusicDucking>()) ducking->music = nullptr;
 }
 
 void AudioStreamContainer::SetVolume(float value, bool save_prefs) {
@@ -58,7 +62,7 @@ void AudioStreamContainer::SetVolume(float value, bool save_prefs) {
     NextFrameCall::SavePrefs();
   }
   // Listeners see the old `volume`; the argument carries the new factor.
-  const float factor = group_settings.volume_multiplier * value;
+  const float factor = group_settings.volume_multiplier * value * duck;
   for (const auto& s : elements) {
     if (s->src) s->src->volume(factor * s->volume_self);
   }
@@ -82,8 +86,13 @@ void AudioStreamContainer::SetVolume(float value, float duration, bool save_pref
   if (CoroutineHandler::IsRunning(h)) fadeVolumeAction = h;
 }
 
+void AudioStreamContainer::Duck(float factor) {
+  duck = factor;
+  ApplyVolume(volume);
+}
+
 void AudioStreamContainer::ApplyVolume(float value) {
-  const float factor = group_settings.volume_multiplier * value;
+  const float factor = group_settings.volume_multiplier * value * duck;
   for (const auto& s : elements) {
     if (s->src) s->src->volume(factor * s->volume_self);
   }

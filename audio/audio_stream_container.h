@@ -49,7 +49,12 @@ class AudioStreamContainer {
   void SetVolume(float value, float duration, bool save_prefs = false);
   float Volume() const { return volume; }
   void Volume(float value) { SetVolume(value, false); }
-  float VolumeMultiplierForStreams() const { return volume * group_settings.volume_multiplier; }
+  float VolumeMultiplierForStreams() const {
+    return volume * group_settings.volume_multiplier * duck;
+  }
+  // A passing factor on the group's streams (music under a voice line),
+  // apart from the volume the player sets and the preferences keep.
+  void Duck(float factor);
   void Mute(bool param, bool save_prefs = false);
   bool IsMuted() const { return mute; }
   bool IsMusicLike() const { return group_settings.isMusicLike; }
@@ -83,6 +88,7 @@ class AudioStreamContainer {
   platform::Ref<platform::GameObject> src_parent;
   std::vector<std::shared_ptr<AudioStream>> elements;
   float volume = 1;
+  float duck = 1;
   bool handle_time_scale = false;
   bool mute = false;
   bool solo_playing = false;

@@ -4,6 +4,7 @@
 // music-like clips, looping, assorted pitches and volumes) rendered to 48 kHz
 // stereo in 1024-frame blocks, through the Mixer directly and through the
 // bridge the SDL callback runs (commands drained, positions published).
+// The loud variant drives the limiter on every frame.
 // `core_fraction` is wall time per second of audio: the share of one core
 // the mixing takes (target: under 0.02).
 //
@@ -32,7 +33,7 @@ constexpr int kRate = 48000;
 constexpr int kBlock = 1024;
 constexpr int kSources = 32;
 
-std::vector<std::shared_ptr<const AudioClip>> Clips() {
+std::vector<std::shared_ptr<const AudioClip>> Clips(float amplitude = 0.3f) {
   std::vector<std::shared_ptr<const AudioClip>> clips;
   for (int i = 0; i < kSources; ++i) {
     const bool voice = i % 2 == 0;
@@ -40,7 +41,7 @@ std::vector<std::shared_ptr<const AudioClip>> Clips() {
     const int rate = voice ? 22050 : kRate;
     const int frames = rate * (1 + i % 3);
     std::vector<float> data(static_cast<size_t>(frames * channels));
-    for (size_t k = 0; k < data.size(); ++k) data[k] = 0.3f * std::sin(0.01f * k * (i + 1));
+    for (size_t k = 0; k < data.size(); ++k) data[k] = amplitude * std::sin(0.01f * k * (i + 1));
     clips.push_back(AudioClip::Create("c", frames, channels, rate, std::move(data)));
   }
   return clips;
@@ -75,6 +76,26 @@ void BM_Mix32Sources(benchmark::State& state) {
   SetCoreFraction(state);
 }
 BENCHMARK(BM_Mix32Sources);
+
+// The same voices at full volume and near full scale: their sum is far too
+// loud, so the limiter works on every frame.
+void BM_Mix32LoudSourcesThroughTheLimiter(benchmark::State& state) {
+  auto clips = Clips(0.9f);
+  platform::Mixer mixer(kRate, 2, 64);
+  for (int i = 0; i < kSources; ++i) {
+    VoiceParams p = Params(i);
+    p.volume = 1;
+    mixer.Start(static_cast<uint32_t>(i), 1, clips[static_cast<size_t>(i)].get(), p, 0);
+  }
+  std::vector<float> out(kBlock * 2);
+  for (auto _ : state) {
+    mixer.Mix(out.data(), kBlock);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  SetCoreFraction(state);
+}
+BENCHMARK(BM_Mix32LoudSourcesThroughTheLimiter);
 
 void BM_Mix32SourcesThroughTheCallbackBridge(benchmark::State& state) {
   auto clips = Clips();

@@ -21,7 +21,7 @@
 #include "content/scenes/living_room_end.h"
 #include "content/scenes/main_menu.h"
 #include "content/scenes/map.h"
-#include "content/scenes/placeholder_level.h"
+#include "content/scenes/rate_me_scene.h"
 #include "content/scenes/sample.h"
 #include "platform/scene/scene_manager.h"
 
@@ -36,6 +36,7 @@ void RegisterBuildScenes(platform::SceneManager& scenes) {
   scenes.Register("Sample", BuildSample);
   scenes.Register("Characters", BuildCharacters);
   scenes.Register("HOGame", BuildHOGame);
+  scenes.Register("RateMeScene", BuildRateMeScene);
   scenes.Register("Game1", BuildGame1);
   scenes.Register("Game2", BuildGame2);
   scenes.Register("Game3", BuildGame3);
@@ -49,8 +50,6 @@ void RegisterBuildScenes(platform::SceneManager& scenes) {
   scenes.Register("Game11", BuildGame11);
   scenes.Register("Game12", BuildGame12);
   scenes.Register("Game13", BuildGame13);
-  // Keep last: stand-ins only for the level scenes not registered above.
-  RegisterPlaceholderLevels(scenes);
   // The templates the scenes and the framework instantiate.
   RegisterTemplates();
 }

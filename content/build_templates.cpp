@@ -1,5 +1,7 @@
 #include "content/build_templates.h"
 
+#include "content/scenes/rate_me_scene.h"
+
 #include "content/kit/cloud_bubble.h"
 #include "content/kit/dialogue_panel.h"
 #include "content/kit/fade_screen.h"
@@ -16,6 +18,7 @@ void RegisterTemplates() {
   RegisterWarningPanel();
   RegisterServiceMessage();
   kit::RegisterDialoguePanels();
+  RegisterRateMeTemplate();
 }
 
 }  // namespace content

@@ -5,5 +5,7 @@
 namespace content {
 
 void RegisterStartup();
+// The game's developer-menu extensions (part of RegisterStartup).
+void RegisterHiddenMenuExtensions();
 
 }  // namespace content

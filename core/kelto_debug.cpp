@@ -6,6 +6,8 @@
 #include "core/catched_exception.h"
 #include "core/kelto_settings.h"
 #include "core/utils.h"
+#include "platform/ui/rect_transform.h"
+#include "ui/canvas_constructor.h"
 
 namespace Kelto {
 namespace {
@@ -47,6 +49,11 @@ bool KeltoDebugExtensions::developmentBuild() {
 #else
   return true;
 #endif
+}
+
+void KeltoDebugExtensions::AddDebugToggleToHiddenMenu(platform::RectTransform& parent) {
+  CanvasConstructor::AddToggle(parent.transform(), "Debug log", developmentBuild(),
+                               [](bool on) { developmentBuild(on); });
 }
 
 void KeltoDebugExtensions::developmentBuild(bool value) {

@@ -20,6 +20,10 @@
 
 #include "platform/log/log.h"
 
+namespace platform {
+class RectTransform;
+}
+
 namespace Kelto {
 
 enum class KeltoDebug : int32_t {
@@ -64,6 +68,10 @@ class KeltoDebugExtensions {
   // NDEBUG unless set. Tests and the developer menu may set it.
   static bool developmentBuild();
   static void developmentBuild(bool value);
+
+  // Developer menu: the toggle "Debug log", the development-build flag of the
+  // default rule (channels switched explicitly keep their switch).
+  static void AddDebugToggleToHiddenMenu(platform::RectTransform& parent);
 
   // Clears every switch and the development-build override (fresh runs in tests).
   static void Reset();

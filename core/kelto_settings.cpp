@@ -9,6 +9,8 @@
 #include "core/utils.h"
 #include "platform/log/log.h"
 #include "platform/resources/resources.h"
+#include "platform/ui/rect_transform.h"
+#include "ui/canvas_constructor.h"
 
 namespace Kelto {
 namespace {
@@ -227,12 +229,18 @@ KeltoSettingsData KeltoSettingsData::FromJson(std::string_view text,
   field("static_awake_initialization", d.static_awake_initialization);
   field("resized_capture_hotkey", d.resized_capture_hotkey);
   field("locking_capture_aspects", d.locking_capture_aspects);
+  field("hidden_menu_pass_value", d.hidden_menu_pass_value);
   return d;
 }
 
 const KeltoSettingsData& KeltoSettings::settings() {
   if (!container_) Load();
   return *container_;
+}
+
+void KeltoSettings::AddUnlockProgressToHiddenMenu(platform::RectTransform& parent) {
+  CanvasConstructor::AddToggle(parent.transform(), "Unlock progress", isUnlockedProgress,
+                               [](bool on) { isUnlockedProgress = on; });
 }
 
 bool KeltoSettings::AllowedAssetBundles() {

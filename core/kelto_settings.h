@@ -20,6 +20,10 @@
 #include "core/language.h"
 #include "core/path_info.h"
 
+namespace platform {
+class RectTransform;
+}
+
 namespace Kelto {
 
 enum class TransitionMethod : int32_t {
@@ -89,6 +93,9 @@ struct KeltoSettingsData {
   bool static_awake_initialization = true;
   int32_t resized_capture_hotkey = 293;  // F12 in the editor's key numbering
   bool locking_capture_aspects = false;
+  // The developer menu's access code, a PIN of decimal digits. A build sets
+  // its own here; it is never written to the log.
+  std::string hidden_menu_pass_value = "5827";
 
   virtual ~KeltoSettingsData() = default;
 
@@ -115,6 +122,8 @@ class KeltoSettings {
   // Loads on first use.
   static const KeltoSettingsData& settings();
   static inline bool isUnlockedProgress = false;
+  // Developer menu: the toggle "Unlock progress", which sets isUnlockedProgress.
+  static void AddUnlockProgressToHiddenMenu(platform::RectTransform& parent);
   // Run time: asset_bundle_storage_enabled.
   static bool AllowedAssetBundles();
 

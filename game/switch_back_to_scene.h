@@ -22,7 +22,8 @@ class SwitchBackToScene : public platform::Component {
   std::string TargetName() const;
 
  protected:
-  void OnKey(platform::KeyCode key);
+  // The back key's press; a scene with something to close first overrides it.
+  virtual void OnKey(platform::KeyCode key);
 };
 
 }  // namespace Game

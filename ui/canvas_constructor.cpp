@@ -84,6 +84,34 @@ platform::Toggle& CanvasConstructor::AddToggle(platform::Transform& parent,
   return toggle;
 }
 
+platform::Button& CanvasConstructor::AddButton(platform::Transform& parent,
+                                               const std::string& label, Action onClick,
+                                               platform::Vec2 size) {
+  constexpr platform::Color kPlate{0.93f, 0.93f, 0.9f, 1};
+  constexpr platform::Color kInk{0.16f, 0.1f, 0.05f, 1};
+  platform::GameObject& object = platform::GameObject::Create("Button " + label, &parent);
+  platform::RectTransform::Of(object).sizeDelta(size);
+  platform::Image& plate = object.AddComponent<platform::Image>();
+  plate.color(kPlate);
+
+  platform::GameObject& text = platform::GameObject::Create("Label", &object.transform());
+  platform::RectTransform& text_rect = platform::RectTransform::Of(text);
+  text_rect.SetAnchors({0, 0}, {1, 1});
+  text_rect.offsetMin({4, 0});
+  text_rect.offsetMax({-4, 0});
+  platform::Text& caption = text.AddComponent<platform::Text>();
+  caption.text(label);
+  caption.color(kInk);
+  caption.fontSize(static_cast<int>(size.y * 0.5f));
+  caption.alignment(platform::TextAnchor::MiddleCenter);
+  caption.raycastTarget(false);
+
+  platform::Button& button = object.AddComponent<platform::Button>();
+  button.targetGraphic(&plate);
+  button.onClick += std::move(onClick);
+  return button;
+}
+
 platform::EventSystem& CanvasConstructor::CreateEventSystemIfNotExist() {
   if (platform::EventSystem* current = platform::EventSystem::Current()) return *current;
   platform::GameObject& object = platform::GameObject::Create(kEventSystemName);

@@ -9,8 +9,9 @@
 // A canvas made here is a new root object in the active scene: a rectangle,
 // the canvas, a graphic raycaster and a canvas scaler scaling with the screen
 // size in expand mode (1920x1080 reference). The caller owns where it lives
-// (parenting it, keeping it across scene loads). `AddToggle` makes the
-// plain check boxes of code-built panels (the developer menu).
+// (parenting it, keeping it across scene loads). `AddToggle` and `AddButton`
+// make the plain controls of code-built panels (the developer menu), sized
+// `kMenuControlSize` unless told otherwise.
 #pragma once
 
 #include <memory>
@@ -19,6 +20,7 @@
 #include "core/action.h"
 #include "platform/base/math.h"
 #include "platform/object/component.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
@@ -43,6 +45,8 @@ class EventSystemHolder : public platform::Component {
 class CanvasConstructor {
  public:
   static constexpr const char* kEventSystemName = "EventSystem";
+  // One control of a row of the developer menu, in its 700x700 reference units.
+  static constexpr platform::Vec2 kMenuControlSize{170, 44};
 
   // The canvas; `rect` (when given) receives the canvas object's rectangle.
   static platform::Canvas& CreateCanvas(const std::string& nameObj, platform::RenderMode renderMode,
@@ -55,7 +59,11 @@ class CanvasConstructor {
   // which then hears every change. Sized `size` in the parent's units.
   static platform::Toggle& AddToggle(platform::Transform& parent, const std::string& label,
                                      bool isOn, ActionOf<bool> onValueChanged,
-                                     platform::Vec2 size = {320, 64});
+                                     platform::Vec2 size = kMenuControlSize);
+  // A labelled push button under `parent` (a rounded plate, the label centred
+  // on it); `onClick` hears every press.
+  static platform::Button& AddButton(platform::Transform& parent, const std::string& label,
+                                     Action onClick, platform::Vec2 size = kMenuControlSize);
   // Makes an "EventSystem" object holding one when there is no current event
   // system; the existing or new system.
   static platform::EventSystem& CreateEventSystemIfNotExist();

@@ -747,6 +747,37 @@ Vec2 AtLeastTouch(Vec2 size) {
 
 // ---- Public builders -----------------------------------------------------------
 
+SpritePtr RoomPicture(const RoomStyle& style, float w, float h) {
+  constexpr float kFloorShare = 0.28f;
+  constexpr float kStripeStep = 0.35f;
+  constexpr float kCorner = 0.18f;
+  constexpr float kBeam = 0.06f;
+  auto hex = [](Color c) {
+    auto byte = [](float v) {
+      return static_cast<unsigned>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    };
+    return (byte(c.r) << 16) | (byte(c.g) << 8) | byte(c.b);
+  };
+  char name[96];
+  std::snprintf(name, sizeof name, "Props/HORoom_%06X_%06X_%06X_%d_%.2f_%.2f", hex(style.wall),
+                hex(style.pattern), hex(style.floor), style.beams ? 1 : 0, w, h);
+  return Painted(name, w, h, {w / 2, h / 2}, [=](Pen& d) {
+    const float floorH = h * kFloorShare;
+    d.Flat(d.Box(0, 0, w, h, kCorner), style.wall);
+    for (float x = kStripeStep / 2; x < w; x += kStripeStep)
+      d.Flat(d.Box(x, floorH, kStripeStep * 0.3f, h - floorH, 0), style.pattern.WithAlpha(0.25f));
+    if (style.beams) {
+      d.Part(d.Bar({0, h * 0.55f}, {w * 0.42f, h}, kBeam), palette::kWoodDark);
+      d.Part(d.Bar({w, h * 0.55f}, {w * 0.58f, h}, kBeam), palette::kWoodDark);
+    }
+    d.Part(
+        d.Centered(w * 0.5f, floorH + (h - floorH) * 0.55f, w * 0.3f, (h - floorH) * 0.42f, 0.05f),
+        palette::kSky);
+    d.Part(d.Box(0, 0, w, floorH, 0), style.floor);
+    d.Line(d.Box(0, 0, w, h, kCorner));
+  });
+}
+
 SpriteRenderer& WallSection(Transform& parent, float x, float width, const RoomStyle& style) {
   const int pixels = std::max(1, static_cast<int>(std::lround(width * kWallPpu)));
   SpritePtr sprite = WallPicture(pixels, style);

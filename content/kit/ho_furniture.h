@@ -47,6 +47,11 @@ struct RoomStyle {
   bool beams = false;  // sloping roof beams (the attic)
 };
 
+// A small picture of a room in its style, `w` x `h` units: its wall with the
+// faint stripes, its floor, a window and, in the attic, the roof beams. The
+// map's panel shows one on each room's card.
+platform::SpritePtr RoomPicture(const RoomStyle& style, float w, float h);
+
 // One picture of the wall with its floor, `width` units wide, centred on `x`.
 // A scrolling level hands these to its `LevelMovement` as background parts;
 // pictures are low resolution and scaled up, so a long wall stays cheap.

@@ -19,6 +19,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text_anchor.h"
+#include "ui/safe_area_container.h"
 
 namespace content::kit {
 namespace {
@@ -83,6 +84,8 @@ constexpr float kHintQuestionInset = 34;
 // Back button, top left.
 constexpr Vec2 kBackAt{24, -8};
 constexpr float kBackSize = 170;
+constexpr float kSayItAgainSize = 150;
+constexpr Vec2 kSayItAgainAt{34, -8 - kBackSize - 20};
 
 // Result panel: waits below the screen; the panel component moves it up.
 constexpr Vec2 kResultSize{900, 640};
@@ -350,13 +353,20 @@ HOInterface BuildHOInterface() {
   ui.manager = &canvas.AddComponent<Game::UIManager>();
   Game::UIManager& m = *ui.manager;
 
+  // The controls keep clear of a phone's notch and rounded corners; the
+  // result panel is centred on the whole screen.
+  Transform& controls = MakeSafeArea(t);
   std::vector<platform::Ref<GameObject>> toHide;
-  toHide.emplace_back(&TopPanel(t, m).gameObject());
-  toHide.emplace_back(&Progress(t, m).gameObject());
-  toHide.emplace_back(&Clock(t, m).gameObject());
-  toHide.emplace_back(&Hint(t, m).gameObject());
-  ui.back = &Back(t);
+  toHide.emplace_back(&TopPanel(controls, m).gameObject());
+  toHide.emplace_back(&Progress(controls, m).gameObject());
+  toHide.emplace_back(&Clock(controls, m).gameObject());
+  toHide.emplace_back(&Hint(controls, m).gameObject());
+  ui.back = &Back(controls);
   toHide.emplace_back(&ui.back->gameObject());
+  // Under the back button: the room's instruction and hints again.
+  RoundButton ear = MakeSayItAgainButton(controls, kTopLeft, kSayItAgainAt, kSayItAgainSize);
+  ui.sayItAgain = ear.button;
+  toHide.emplace_back(&ear.rect->gameObject());
   Result(t, m, ui, toHide);
   return ui;
 }

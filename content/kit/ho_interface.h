@@ -24,9 +24,10 @@ namespace content::kit {
 struct HOInterface {
   platform::GameObject* canvas = nullptr;
   Game::UIManager* manager = nullptr;
-  platform::Button* back = nullptr;     // the map, through the scene loader
-  platform::Button* restart = nullptr;  // `ResultPanelUI::Restart`
-  platform::Button* toMap = nullptr;    // `ResultPanelUI::LoadScene("Map")`
+  platform::Button* back = nullptr;        // the map, through the scene loader
+  platform::Button* sayItAgain = nullptr;  // the ear: the last instruction again
+  platform::Button* restart = nullptr;     // `ResultPanelUI::Restart`
+  platform::Button* toMap = nullptr;       // `ResultPanelUI::LoadScene("Map")`
 };
 
 // Seconds the hint button takes to refill.

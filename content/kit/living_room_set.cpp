@@ -4,6 +4,7 @@
 
 #include "content/kit/pictures.h"
 #include "content/kit/props/parrot.h"
+#include "content/kit/props/toy_dancer.h"
 #include "platform/object/game_object.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -20,6 +21,8 @@ constexpr int kStripes = 15;
 constexpr Vec3 kWainscotAt{0, kRoomFloorY + 0.55f, 0};
 constexpr Vec3 kFloorAt{0, kRoomFloorY - 1.1f, 0};
 constexpr Vec3 kWindowAt{-2.2f, 1.6f, 0};
+// The dancer in the photo: her stand's foot, from the frame's centre.
+constexpr Vec3 kPhotoDancerFoot{0, -0.55f, 0};
 constexpr Vec3 kRugAt{-0.6f, kRoomFloorY - 0.55f, 0};
 constexpr Vec3 kDoorAt{-8.4f, kRoomFloorY + 1.75f, 0};
 constexpr Vec3 kLampAt{7.9f, kRoomFloorY + 1.6f, 0};
@@ -85,10 +88,9 @@ LivingRoomSet BuildLivingRoomSet(Scene& scene) {
   Put("Picture", photo,
       RoundedBox(130, 160, 16, {.fill = pal::kCream, .shine = 0.3f, .outline = 3, .shadow = 0}),
       {0, 0, 0}, "Interior", 1);
-  Put("Tutu", photo, Star(90, 9, Soft(pal::kRed, 3, 0)), {0, -0.2f, 0}, "Interior", 2);
-  Put("Dancer", photo, Oval(34, 60, Soft(pal::kCream, 3, 0)), {0, 0.15f, 0}, "Interior", 3);
-  Put("DancerHead", photo, Disc(34, Soft(pal::kCream, 3, 0)), {0, 0.5f, 0}, "Interior", 4);
-  Put("Bun", photo, Disc(18, Soft(pal::kWoodDark, 2, 0)), {0, 0.68f, 0}, "Interior", 5);
+  // The same dancer the child finds in the attic's chest.
+  props::MakeToyDancer(photo, kPhotoDancerFoot,
+                       {.name = "Dancer", .layer = "Interior", .order = 2});
   // Rug and lamp.
   Put("Rug", room, Oval(700, 90, Soft(pal::kYellow, 6, 0)), kRugAt, "Interior", 0);
   Put("LampPole", room, RoundedBox(16, 300, 6, Soft(pal::kWoodDark, 3, 0)), kLampAt, "Interior", 0);

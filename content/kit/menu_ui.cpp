@@ -1,14 +1,18 @@
 #include "content/kit/menu_ui.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
 
+#include "content/kit/captions_layer.h"
 #include "content/kit/pictures.h"
+#include "game/captions/say_it_again.h"
 #include "platform/render/picture.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_scaler.h"
+#include "ui/safe_area_container.h"
 
 namespace content::kit {
 namespace {
@@ -57,6 +61,15 @@ platform::GameObject& MakeOverlayCanvas(const std::string& name, int sortingOrde
   scaler.screenMatchMode(platform::CanvasScaler::ScreenMatchMode::Expand);
   canvas.AddComponent<platform::GraphicRaycaster>();
   return canvas;
+}
+
+platform::Transform& MakeSafeArea(platform::Transform& parent) {
+  platform::GameObject& safe = platform::GameObject::Create("SafeArea", &parent);
+  platform::RectTransform& rect = platform::RectTransform::Of(safe);
+  rect.SetAnchors({0, 0}, {1, 1});
+  rect.sizeDelta({0, 0});
+  safe.AddComponent<Kelto::SafeAreaContainer>();
+  return safe.transform();
 }
 
 platform::RectTransform& AnchoredRect(const std::string& name, platform::Transform& parent,
@@ -158,13 +171,42 @@ SpritePtr NoteIcon() {
   });
 }
 
-SpritePtr MoonIcon(Color sky) {
-  const std::string name = "Moon_" + std::to_string(static_cast<int>(sky.r * 255)) + "_" +
-                           std::to_string(static_cast<int>(sky.g * 255)) + "_" +
-                           std::to_string(static_cast<int>(sky.b * 255));
-  return Icon(name.c_str(), [sky](Picture& p) {
-    Glyph(p, Shape::Circle({100, 100}, 85));
-    p.Fill(Shape::Circle({145, 135}, 70), sky);
+// The crescent's outline: the arc of the moon's disc outside the bite, then
+// the bite's arc inside the disc, back to the start.
+std::vector<Vec2> Crescent(Vec2 moon, float moonRadius, Vec2 bite, float biteRadius) {
+  constexpr int kSteps = 96;
+  auto arc = [](Vec2 c, float r, auto keep) {
+    std::vector<Vec2> all;
+    std::vector<bool> kept;
+    for (int i = 0; i < kSteps; ++i) {
+      const float a = 2 * 3.14159265f * static_cast<float>(i) / kSteps;
+      all.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
+      kept.push_back(keep(all.back()));
+    }
+    // One run of kept points, from where keeping starts, round the circle.
+    int start = 0;
+    while (start < kSteps && !(kept[start] && !kept[(start + kSteps - 1) % kSteps])) ++start;
+    std::vector<Vec2> run;
+    for (int i = 0; i < kSteps && kept[(start + i) % kSteps]; ++i)
+      run.push_back(all[(start + i) % kSteps]);
+    return run;
+  };
+  auto inside = [](Vec2 c, float r) { return [c, r](Vec2 p) { return (p - c).Length() < r; }; };
+  std::vector<Vec2> points =
+      arc(moon, moonRadius, [&](Vec2 p) { return !inside(bite, biteRadius)(p); });
+  std::vector<Vec2> back = arc(bite, biteRadius, inside(moon, moonRadius));
+  // The bite's arc runs from the moon arc's end back to its start.
+  if (!points.empty() && !back.empty() &&
+      (back.front() - points.back()).Length() > (back.back() - points.back()).Length())
+    std::reverse(back.begin(), back.end());
+  points.insert(points.end(), back.begin(), back.end());
+  return points;
+}
+
+// A crescent moon, its bite see-through.
+SpritePtr MoonIcon() {
+  return Icon("Moon", [](Picture& p) {
+    Glyph(p, Shape::Polygon(Crescent({96, 100}, 82, {140, 128}, 66)));
   });
 }
 
@@ -185,6 +227,68 @@ SpritePtr HomeIcon() {
     Glyph(p, roof);
     p.Fill(Shape::RoundedRect({82, 25, 36, 56}, 8), palette::kWoodDark);
   });
+}
+
+// An ear seen from the side, opening to the right: the outer ear, the curl
+// of its rim inside, and two arcs of sound coming into it.
+SpritePtr EarIcon() {
+  return Icon("Ear", [](Picture& p) {
+    // A band between two radii over an angle range, as one polygon.
+    auto arc = [](Vec2 c, float r_in, float r_out, float from, float to) {
+      constexpr int kSteps = 24;
+      std::vector<Vec2> band;
+      for (int i = 0; i <= kSteps; ++i) {
+        const float a = from + (to - from) * static_cast<float>(i) / kSteps;
+        band.push_back(c + Vec2{std::cos(a), std::sin(a)} * r_out);
+      }
+      for (int i = kSteps; i >= 0; --i) {
+        const float a = from + (to - from) * static_cast<float>(i) / kSteps;
+        band.push_back(c + Vec2{std::cos(a), std::sin(a)} * r_in);
+      }
+      return Shape::Polygon(band);
+    };
+    constexpr float pi = platform::kPi;
+    // The outer ear: round at the top, narrowing to the lobe.
+    std::vector<Vec2> ear;
+    for (int i = 0; i <= 40; ++i) {
+      const float a = 2 * pi * static_cast<float>(i) / 40;
+      const float s = std::sin(a);
+      const float rx = s > 0 ? 50 : 34 + 16 * (1 + s);
+      ear.push_back({84 + rx * std::cos(a), 108 + (s > 0 ? 70 : 78) * s});
+    }
+    Glyph(p, Shape::Polygon(ear));
+    // The rim's curl: from the lobe round the top and down into the opening.
+    p.Fill(arc({88, 116}, 20, 34, -0.35f * pi, 1.05f * pi), palette::kWoodDark);
+    p.Fill(Shape::Circle({72, 92}, 9), palette::kWoodDark);
+    // Sound coming in from the right.
+    for (int k = 0; k < 2; ++k) {
+      const float r = 38 + 24 * static_cast<float>(k);
+      Glyph(p, arc({126, 108}, r - 6, r + 6, -0.28f * pi, 0.28f * pi));
+    }
+  });
+}
+
+SpritePtr CaptionIcon() {
+  return Icon("Caption", [](Picture& p) {
+    Glyph(p, Shape::RoundedRect({22, 62, 156, 106}, 30));
+    Glyph(p, Shape::Polygon({{52, 70}, {92, 70}, {48, 30}}));
+    p.Fill(Shape::RoundedRect({48, 124, 104, 16}, 8), palette::kOutline);
+    p.Fill(Shape::RoundedRect({48, 92, 72, 16}, 8), palette::kOutline);
+  });
+}
+
+RoundButton MakeSayItAgainButton(platform::Transform& parent, Vec2 anchor, Vec2 position,
+                                 float diameter) {
+  RoundButton b =
+      MakeRoundButton("SayItAgainButton", parent, anchor, position,
+                      std::max(diameter, kMinTouchTarget), palette::kViolet, EarIcon(), 0.62f);
+  auto& again = b.button->gameObject().AddComponent<Game::Captions::SayItAgain>();
+  platform::Ref<Game::Captions::SayItAgain> ref(&again);
+  b.button->onClick += [ref] {
+    if (ref) ref->Replay();
+  };
+  CaptionsLayer::Install();
+  return b;
 }
 
 // A circular arrow, turning anticlockwise: an open ring with a head.

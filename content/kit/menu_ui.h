@@ -21,6 +21,9 @@ inline constexpr float kMinTouchTarget = 1.2f * kCanvasUnitsPerWorldUnit;
 
 // A root overlay canvas (rectangle, canvas, scaler in expand mode, raycaster).
 platform::GameObject& MakeOverlayCanvas(const std::string& name, int sortingOrder = 0);
+// "SafeArea": a rectangle over the whole of `parent` kept to the screen's
+// safe area (clear of a phone's notch and rounded corners), for controls.
+platform::Transform& MakeSafeArea(platform::Transform& parent);
 // A rectangle anchored and pivoted at `anchor` of its parent.
 platform::RectTransform& AnchoredRect(const std::string& name, platform::Transform& parent,
                                       platform::Vec2 anchor, platform::Vec2 position,
@@ -54,7 +57,15 @@ platform::SpritePtr NoteIcon();     // a musical note
 platform::SpritePtr MuteMark();     // a red slash over an icon
 platform::SpritePtr HomeIcon();     // a house
 platform::SpritePtr RestartIcon();  // a circular arrow
-// A crescent moon cut out of `sky` (the colour of the button under it).
-platform::SpritePtr MoonIcon(platform::Color sky);
+platform::SpritePtr EarIcon();      // an ear with two sound waves: "say it again"
+platform::SpritePtr CaptionIcon();  // a speech bubble with two lines of words
+platform::SpritePtr MoonIcon();     // a crescent moon
+
+// The ear button ("say it again") under `parent`, at `position` from
+// `anchor`: a round button of `diameter` (at least kMinTouchTarget) whose
+// tap replays the scene's last instruction (Game::Captions::SayItAgain, on
+// the button). Also makes sure the run's caption layer exists.
+RoundButton MakeSayItAgainButton(platform::Transform& parent, platform::Vec2 anchor,
+                                 platform::Vec2 position, float diameter);
 
 }  // namespace content::kit

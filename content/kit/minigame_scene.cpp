@@ -46,6 +46,9 @@ constexpr Vec2 kTopLeft{0, 1};
 constexpr Vec2 kTopRight{1, 1};
 constexpr Vec2 kBackAt{24, -8};
 constexpr Vec2 kPauseAt{-24, -8};
+// Left of the pause button, a little smaller than the corner buttons.
+constexpr Vec2 kSayItAgainAt{-24 - 170 - 24, -8};
+constexpr float kSayItAgainButton = 150;
 constexpr float kCornerButton = 170;
 constexpr float kPanelButton = 220;
 constexpr float kPanelButtonSpacing = 150;
@@ -165,22 +168,19 @@ MinigameScene BuildMinigameScene(Scene& scene, const MinigameSetup& options) {
   s.characters->DadeduModel = Ref<Game::Characters::DadeduCharacterModel>(
       static_cast<Game::Characters::DadeduCharacterModel*>(s.dadedu.model));
   s.helperObject = &GameObject::Create("Helper", scene);
-  GameObject::Create("Music", scene).AddComponent<Game::SceneBackgroundMusic>();
+  GameObject::Create("Music", scene).AddComponent<Game::SceneBackgroundMusic>("music_games");
 
   GameObject& canvas = MakeOverlayCanvas("Interface");
-  GameObject& safe = GameObject::Create("SafeArea", &canvas.transform());
-  RectTransform& safeRect = RectTransform::Of(safe);
-  safeRect.SetAnchors({0, 0}, {1, 1});
-  safeRect.sizeDelta({0, 0});
-  safe.AddComponent<Kelto::SafeAreaContainer>();
-  RoundButton back = MakeRoundButton("BackButton", safe.transform(), kTopLeft, kBackAt,
-                                     kCornerButton, pal::kWoodLight, HomeIcon(), 0.6f);
+  Transform& safe = MakeSafeArea(canvas.transform());
+  RoundButton back = MakeRoundButton("BackButton", safe, kTopLeft, kBackAt, kCornerButton,
+                                     pal::kWoodLight, HomeIcon(), 0.6f);
   back.button->onClick += [] { Game::SceneLoader::SwitchToScene(Game::Scenes::Map); };
   s.back = back.button;
-  RoundButton pause = MakeRoundButton("PauseButton", safe.transform(), kTopRight, kPauseAt,
-                                      kCornerButton, pal::kTeal, PauseIcon(), 0.55f);
+  RoundButton pause = MakeRoundButton("PauseButton", safe, kTopRight, kPauseAt, kCornerButton,
+                                      pal::kTeal, PauseIcon(), 0.55f);
   pause.button->gameObject().AddComponent<Kelto::PauseButton>().pause = true;
   s.pause = pause.button;
+  MakeSayItAgainButton(safe.transform(), kTopRight, kSayItAgainAt, kSayItAgainButton);
   PausePanel(canvas.transform());
   return s;
 }

@@ -11,7 +11,9 @@
 //   Helper            the game's helper (AddGame); helper items live on the props
 //   Music             SceneBackgroundMusic (the lounge tune)
 //   Interface         overlay canvas: BackButton (top left, to the map), PauseButton
-//                     (top right), PausePanel (shown while paused: resume, map)
+//                     (top right), SayItAgainButton (the ear, left of the pause
+//                     button: the last instruction again), PausePanel (shown
+//                     while paused: resume, map)
 //
 // The back key pauses and resumes through the pause panel, as on the other
 // scenes; the back button leaves for the map with the default fade. Both

@@ -20,13 +20,16 @@
 //                           the pyramid's layers, each with a ghost of its box
 //     Sack                  SimpleDragController, SimpleDragHelper; off
 //                           until Dadedu is afraid to jump
-//     SackPlace             under the pile's right side, with a ghost; Dust
-//                           (`_dustParticle`) on it
+//     SackPlace             under the pile's right side, with a ghost
+//     Dust                  `_dustParticle`, a burst where Dadedu lands on it
 //     Door                  the kit's door; Leaf: OpenThingByTouch (its
 //                           opening runs Tutorial_Joy), SimpleTouchHelper;
-//                           Leaf/Keyhole/Lock: Animator, LockController
-//                           (the turn's last frame stops the animator with
-//                           the key turned and makes the door tappable)
+//                           Leaf/Keyhole/Lock: Animator ("Closed", then on
+//                           the trigger "Open" the one-pass "Opening", whose
+//                           last frame calls AnimationLastFrame),
+//                           LockController (stops the animator with the key
+//                           turned; the scene then makes the door tappable),
+//                           LockPose (the key's end turns, the handle dips)
 //   Clouds/BoxesCloud, KeyCloud, PillowCloud   over Brumo
 //   Tips/...                the hands of the six helper items
 //   Points/...              ClimOn0-3 up the pile, ClimDown0-1 onto the

@@ -21,6 +21,8 @@
 //     Door                  the kit's door; Leaf: OpenThingByTouch (its
 //                           opening runs Tutorial_Joy), SimpleTouchHelper
 //                           (`_doorHelper`); deaf until the door step
+//     ShutteredWindow       high on the wall; its Beam of daylight falls on
+//                           the mirror (over the dark)
 //     MirrorRays            `_fromMirrorRays`: the glow and the rays, alpha 0
 //     RoomDark              `_roomDark`: the dark over the room, fading away
 //   Clouds/MirrorCloud, DusterCloud   over Brumo (scale 0)
@@ -33,8 +35,9 @@
 // room, the mirror, the door and the family, while the two things a child
 // uses, the quilt and the duster, are drawn over it. The rays lie behind
 // the family and come out as the dark goes.
-// Layers: the mirror and the door on Interior, the rays on Default, the
-// dark on Character over both characters, the quilt and the duster on
+// Layers: the mirror, the window and the door on Interior, the rays on
+// Default, the dark on Character over both characters and the window's
+// beam over the dark, the quilt and the duster on
 // Interactive, the duster on Foreground while dragged.
 #include "content/scenes/game11.h"
 
@@ -47,6 +50,7 @@
 #include "content/kit/props/door.h"
 #include "content/kit/props/duster.h"
 #include "content/kit/props/room_light.h"
+#include "content/kit/props/shuttered_window.h"
 #include "content/kit/props/standing_mirror.h"
 #include "content/kit/tip_hand.h"
 #include "game/minigames/games/game11/blanket_controller.h"
@@ -105,6 +109,12 @@ constexpr int kDarkOrder = 900;
 const std::vector<float> kRayAngles = {-20, 12, 42, 72, 108, 138, 168, 200};
 constexpr const char* kRaysLayer = "Default";
 constexpr int kRaysOrder = 0;
+
+// The shuttered window high on the right: its crack's thin beam falls on
+// the mirror and lies over the dark.
+constexpr Vec3 kWindowAt{2.9f, 2.5f, 0};
+constexpr const char* kBeamLayer = "Character";
+constexpr int kBeamOrder = 950;
 
 // The bubbles over Brumo, the thinker to their lower right.
 constexpr Vec3 kCloudAt{-3.7f, 1.7f, 0};
@@ -200,8 +210,13 @@ void BuildGame11(Scene& scene) {
   doorHelper._tipObject = Ref<GameObject>(kit::MakeTipHand(&tips, kDoorTipAt));
   helper._doorHelper = Ref<Game::SimpleTouchHelper>(&doorHelper);
 
-  // The light: the rays from the glass, unseen yet, and the dark.
+  // The light: the window's beam on the glass, the rays from the glass,
+  // unseen yet, and the dark.
   const Vec3 glass = mirror.root->transform().TransformPoint(mirror.glass);
+  props::ShutteredWindowOptions window;
+  window.beamLayer = kBeamLayer;
+  window.beamOrder = kBeamOrder;
+  props::MakeShutteredWindow(*s.props, kWindowAt, glass, window);
   props::MirrorRaysProp rays =
       props::MakeMirrorRays(*s.props, glass, kRayAngles, 0, kRaysLayer, kRaysOrder);
   for (SpriteRenderer* ray : rays.pictures) manager._fromMirrorRays.emplace_back(ray);

@@ -1,12 +1,16 @@
 #include "content/scenes/ho_game.h"
 
+#include "content/kit/confetti.h"
 #include "content/kit/ho_interface.h"
 #include "content/kit/pictures.h"
 #include "content/kit/scene_camera.h"
+#include "content/kit/tip_hand.h"
 #include "content/scenes/ho_game_levels.h"
+#include "game/hidden_objects/hint_hand.h"
 #include "game/hidden_objects/ho_manager.h"
 #include "game/hidden_objects/ho_manager_additional.h"
 #include "game/hidden_objects/period_controller.h"
+#include "game/minigames/framework/scene_background_music.h"
 #include "platform/object/game_object.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/scene.h"
@@ -30,12 +34,6 @@ constexpr float kGlowSpeed = 0.4f;
 
 // Confetti fall from above the middle of the screen.
 constexpr Vec3 kConfettiAt{0, 5.5f, 0};
-constexpr int kConfettiPerColour = 40;
-constexpr float kConfettiRadius = 7;
-constexpr float kConfettiSize = 0.22f;
-constexpr float kConfettiSpeed = 2.5f;
-constexpr float kConfettiLifetime = 3.5f;
-constexpr float kConfettiGravity = 0.25f;
 
 ParticleSystem& Glow(Transform& parent) {
   GameObject& o = GameObject::Create("Glow", &parent);
@@ -54,31 +52,6 @@ ParticleSystem& Glow(Transform& parent) {
   return ps;
 }
 
-// One burst per colour: the children play with the parent.
-ParticleSystem& Confetti(Transform& parent) {
-  GameObject& root = GameObject::Create("Confetti", &parent);
-  root.transform().position(kConfettiAt);
-  ParticleSystem* first = nullptr;
-  for (Color c : {pal::kRed, pal::kYellow, pal::kTeal, pal::kViolet}) {
-    GameObject& o = first ? GameObject::Create("Confetti", &root.transform()) : root;
-    auto& ps = o.AddComponent<ParticleSystem>();
-    ps.playOnAwake(false);
-    ps.loop(false);
-    ps.burstCount(kConfettiPerColour);
-    ps.emissionRate(0);
-    ps.startColor(c);
-    ps.startSize(kConfettiSize);
-    ps.startSpeed(kConfettiSpeed);
-    ps.startLifetime(kConfettiLifetime);
-    ps.shapeRadius(kConfettiRadius);
-    ps.direction(-90);
-    ps.spreadAngle(60);
-    ps.gravityModifier(kConfettiGravity);
-    if (!first) first = &ps;
-  }
-  return *first;
-}
-
 }  // namespace
 
 void BuildHOGame(Scene& scene) {
@@ -88,7 +61,7 @@ void BuildHOGame(Scene& scene) {
   GameObject& scrollLevels = GameObject::Create("ScrollLevels", scene);
   GameObject& effects = GameObject::Create("Effects", scene);
   ParticleSystem& glow = Glow(effects.transform());
-  ParticleSystem& confetti = Confetti(effects.transform());
+  ParticleSystem& confetti = kit::MakeConfetti(effects.transform(), kConfettiAt);
 
   kit::BuildHOInterface();
 
@@ -101,6 +74,13 @@ void BuildHOGame(Scene& scene) {
   manager._staticLevels = HOStaticLevels();
   manager._scrollLevels = HOScrollLevels();
   manager._HODatabase = HOGameDatabase();
+  GameObject::Create("Music", scene).AddComponent<Game::SceneBackgroundMusic>("music_hidden");
+
+  // The hint button's hand, over the item it hints.
+  GameObject& hintHand = GameObject::Create("HintHand", scene);
+  auto& pointer = hintHand.AddComponent<Game::HintHand>();
+  pointer.hand = &kit::MakeTipHand(&hintHand.transform(), {0, 0, 0});
+  manager._hintHand = &pointer;
   auto& additional = managerObject.AddComponent<Game::HOManagerAdditional>();
   additional._glowParticle = &glow;
   additional._confetiParticle = &confetti;

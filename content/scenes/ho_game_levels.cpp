@@ -357,6 +357,13 @@ std::vector<Game::HOLevelTemplate> HOStaticLevels() {
   return {Template(Pantry()), Template(Bedroom()), Template(LivingRoom())};
 }
 
+kit::ho::RoomStyle HORoomStyle(bool scroll, int id) {
+  const LevelData rooms[] = {Attic(), Kitchen(), Playroom(), Pantry(), Bedroom(), LivingRoom()};
+  for (const LevelData& r : rooms)
+    if (r.id == id && (r.mode == ScrollMode::Scroll) == scroll) return r.style;
+  return rooms[0].style;
+}
+
 std::vector<Game::HOTemplate> HOGameDatabase() {
   std::vector<Game::HOTemplate> database;
   for (int i = 1; i < Game::kHOTypeCount; ++i) {

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "content/kit/ho_furniture.h"
 #include "game/hidden_objects/ho_level_template.h"
 #include "game/hidden_objects/ho_template.h"
 
@@ -15,6 +16,8 @@ namespace content {
 
 std::vector<Game::HOLevelTemplate> HOScrollLevels();
 std::vector<Game::HOLevelTemplate> HOStaticLevels();
+// The look of a level's room (for the pictures on the map's panel).
+kit::ho::RoomStyle HORoomStyle(bool scroll, int id);
 
 // One template per kind of item (the level takes the first of a kind), each
 // kind in the size class that suits it: fruit and keys small, toys and pots

@@ -23,6 +23,9 @@ using namespace Game::Characters;
 namespace pal = kit::palette;
 
 constexpr float kFloorY = kit::kRoomFloorY;
+// The ear button, top right inside the safe area.
+constexpr Vec2 kSayItAgainAt{-24, -8};
+constexpr float kSayItAgainDiameter = 150;
 // The children start outside the door and run in.
 constexpr Vec3 kBrumoStart{-10.5f, kFloorY, 0};
 constexpr Vec3 kBrumoPath[] = {{-7, kFloorY, 0}, {-1.6f, kFloorY, 0}};
@@ -82,9 +85,11 @@ void BuildLivingRoom(Scene& scene) {
   auto grandmaCamera = Point("GrandmaCamera", points, kGrandmaCamera);
 
   GameObject& canvas = kit::MakeOverlayCanvas("Skip Canvas");
-  kit::RoundButton skip = kit::MakeRoundButton("SkipButton", canvas.transform(), {1, 0}, kSkipAt,
-                                               kSkipDiameter, pal::kYellow, kit::SkipIcon(), 0.55f);
+  Transform& safe = kit::MakeSafeArea(canvas.transform());
+  kit::RoundButton skip = kit::MakeRoundButton("SkipButton", safe, {1, 0}, kSkipAt, kSkipDiameter,
+                                               pal::kYellow, kit::SkipIcon(), 0.55f);
   skip.rect->gameObject().SetActive(false);
+  kit::MakeSayItAgainButton(safe, {1, 1}, kSayItAgainAt, kSayItAgainDiameter);
 
   GameObject::Instantiate("Living Room Manager", nullptr, [&](GameObject& o) {
     auto& characters = o.AddComponent<BrumoCharactersManager>();
@@ -105,7 +110,7 @@ void BuildLivingRoom(Scene& scene) {
     manager._toyPhotoCameraPosition = toyCamera;
     manager._TuvaCameraPosition = childrenCamera;
     manager._GrandmaCameraPosition = grandmaCamera;
-    o.AddComponent<Game::SceneBackgroundMusic>();
+    o.AddComponent<Game::SceneBackgroundMusic>("music_living_room");
   });
   (void)scene;
 }

@@ -1,8 +1,11 @@
 #include "content/scenes/living_room_end.h"
 
+#include "content/kit/confetti.h"
 #include "content/kit/family.h"
 #include "content/kit/living_room_set.h"
+#include "content/kit/menu_ui.h"
 #include "content/kit/pictures.h"
+#include "content/kit/props/toy_dancer.h"
 #include "content/kit/scene_camera.h"
 #include "game/characters/brumo_characters_manager.h"
 #include "game/minigames/framework/scene_background_music.h"
@@ -19,28 +22,54 @@ using namespace Game::Characters;
 namespace pal = kit::palette;
 
 constexpr float kFloorY = kit::kRoomFloorY;
+// The ear button, top right inside the safe area.
+constexpr Vec2 kSayItAgainAt{-24, -8};
+constexpr float kSayItAgainDiameter = 150;
 constexpr Vec3 kMotherAt = kit::kArmchairAt;
 constexpr Vec3 kGrandmotherAt{2.9f, kFloorY, 0};
 constexpr Vec3 kBrumoAt{-2.6f, kFloorY, 0};
 constexpr Vec3 kDadeduAt{-0.4f, kFloorY, 0};
+// Confetti fall from above the middle of the room.
+constexpr Vec3 kConfettiAt{0, 5.5f, 0};
+
+// The family's joy once Mother has thanked them, in the moments before the
+// scene returns to the map: confetti, Brumo's jump and wave, Dadedu's cheer.
+// It follows the script (Mother's line) and drives nothing of it.
+class EndCelebration : public Component {
+ public:
+  Ref<MotherCharacterModel> mother;
+  Ref<BrumoCharacterModel> brumo;
+  Ref<DadeduCharacterModel> dadedu;
+  Ref<ParticleSystem> confetti;
+
+  void Update() override {
+    if (celebrated_ || !mother) return;
+    if (mother->PlayingSoundDuration() > 0) {
+      heard_ = true;
+      return;
+    }
+    if (!heard_) return;
+    celebrated_ = true;
+    if (confetti) confetti->Play();
+    if (brumo) {
+      brumo->Jump();
+      brumo->Wave();
+    }
+    if (dadedu) dadedu->Hooray();
+  }
+
+ private:
+  bool heard_ = false;
+  bool celebrated_ = false;
+};
 // The toy on Mother's knees.
-constexpr Vec3 kToyAt = kit::kArmchairAt + Vec3{-0.55f, 1.05f, 0};
+constexpr Vec3 kToyAt = kit::kArmchairAt + Vec3{-0.55f, 0.6f, 0};
 
 void Toy(Transform& parent) {
+  // The dancer from the attic's chest, back on Mother's knees.
   Transform& toy = GameObject::Create("Toy", &parent).transform();
   toy.position(kToyAt);
-  auto put = [&](const char* name, SpritePtr sprite, Vec3 at, int order) {
-    GameObject& o = GameObject::Create(name, &toy);
-    o.transform().localPosition(at);
-    auto& r = o.AddComponent<SpriteRenderer>(std::move(sprite));
-    r.sortingLayerName("Foreground");
-    r.sortingOrder(10 + order);
-  };
-  const kit::Look dress{.fill = pal::kRed, .shine = 0.3f, .outline = 4, .shadow = 0};
-  const kit::Look skin{.fill = pal::kCream, .shine = 0.2f, .outline = 4, .shadow = 0};
-  put("Tutu", kit::Star(80, 9, dress), {0, -0.15f, 0}, 0);
-  put("Dancer", kit::Oval(30, 50, skin), {0, 0.15f, 0}, 1);
-  put("DancerHead", kit::Disc(30, skin), {0, 0.45f, 0}, 2);
+  kit::props::MakeToyDancer(toy, {0, 0, 0}, {.name = "Dancer", .layer = "Foreground", .order = 10});
 }
 
 }  // namespace
@@ -62,6 +91,10 @@ void BuildLivingRoomEnd(Scene& scene) {
   dadedu.model->SetFaceDirection(false);
   grandma.model->SetFaceDirection(false);
 
+  GameObject& canvas = kit::MakeOverlayCanvas("Interface");
+  kit::MakeSayItAgainButton(kit::MakeSafeArea(canvas.transform()), {1, 1}, kSayItAgainAt,
+                            kSayItAgainDiameter);
+
   GameObject::Instantiate("Living Room End Manager", nullptr, [&](GameObject& o) {
     auto& characters = o.AddComponent<BrumoCharactersManager>();
     characters.BrumoModel =
@@ -73,7 +106,12 @@ void BuildLivingRoomEnd(Scene& scene) {
     characters.MotherCharacterModel =
         Ref<MotherCharacterModel>(static_cast<MotherCharacterModel*>(mother.model));
     o.AddComponent<Game::LivingRoomEndManager>();
-    o.AddComponent<Game::SceneBackgroundMusic>();
+    o.AddComponent<Game::SceneBackgroundMusic>("music_end");
+    auto& joy = o.AddComponent<EndCelebration>();
+    joy.mother = characters.MotherCharacterModel;
+    joy.brumo = characters.BrumoModel;
+    joy.dadedu = characters.DadeduModel;
+    joy.confetti = &kit::MakeConfetti(*set.root, kConfettiAt);
   });
   (void)scene;
 }

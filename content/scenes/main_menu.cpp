@@ -5,14 +5,20 @@
 #include "content/kit/dialogue_panel.h"
 #include "content/kit/family.h"
 #include "content/kit/flags.h"
+#include "content/kit/hidden_menu_target.h"
 #include "content/kit/menu_ui.h"
 #include "content/kit/pictures.h"
 #include "content/kit/scene_camera.h"
+#include "game/captions/captions_mode_button.h"
+#include "game/characters/character_greeting.h"
+#include "game/minigames/framework/scene_background_music.h"
 #include "game/progress/main_menu_manger.h"
 #include "localization/lang_button.h"
 #include "localization/lang_toggle.h"
 #include "localization/languages.h"
+#include "platform/device/device_language.h"
 #include "platform/object/game_object.h"
+#include "platform/physics2d/box_collider2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene.h"
@@ -20,6 +26,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/toggle_group.h"
+#include "services/notification_builder.h"
 #include "ui/audio_toggle.h"
 #include "ui/settings_panel.h"
 
@@ -36,11 +43,19 @@ using Kelto::Audio::Toggles;
 constexpr int kNormalMode = 1;
 constexpr int kToddlerMode = 2;
 constexpr int kRelaxedMode = 5;
+// Tomorrow's reminder: its id, and the time of day in minutes after midnight.
+constexpr int kReminderId = 101;
+constexpr int kReminderMinutes = 18 * 60;
 
 // World (units).
 constexpr float kFloorY = -3;
 constexpr Vec3 kBrumoAt{-5.4f, kFloorY, 0};
 constexpr Vec3 kDadeduAt{5.2f, kFloorY, 0};
+// Their touch targets (from the feet up) and what each says when tapped.
+constexpr Vec2 kBrumoTouch{1.6f, 3.2f};
+constexpr Vec2 kDadeduTouch{1.4f, 2.4f};
+constexpr const char* kBrumoHello = "brm-69";
+constexpr const char* kDadeduHello = "ji-12";
 constexpr Vec3 kHillAt{0, kFloorY - 1.2f, 0};
 constexpr Vec3 kHouseAt{0, 1.4f, 0};
 constexpr Vec3 kRoofAt{0, 3.55f, 0};
@@ -58,7 +73,7 @@ constexpr float kSettingsDiameter = 150;
 constexpr Vec2 kSettingsAt{-40, -40};
 constexpr float kToggleDiameter = 180;
 constexpr float kToggleRowY = 130;
-constexpr float kToggleSpacing = 230;
+constexpr float kToggleSpacing = 220;
 constexpr float kCloseDiameter = 140;
 constexpr Vec2 kLanguagesAt{0, -140};
 constexpr Vec2 kLanguagesSize{880, 180};
@@ -106,11 +121,21 @@ void Landscape(Scene& scene) {
   }
 }
 
+// A tap on a character: he waves and greets the child.
+void Greets(const kit::FamilyCharacter& c, Vec2 size, const std::string& line) {
+  c.root->AddComponent<BoxCollider2D>(size, Vec2{0, size.y / 2});
+  auto& greeting = c.root->AddComponent<Game::Characters::CharacterGreeting>();
+  greeting.model = Ref<Game::Characters::BrumoFamilyCharacterModel>(c.model);
+  greeting.line = line;
+}
+
 void Family(Scene& scene) {
   Transform& family = GameObject::Create("Family", scene).transform();
   auto brumo = kit::MakeFamilyCharacter(kit::FamilyMember::Brumo, kBrumoAt, &family, 0);
   brumo.model->SetFaceDirection(false);  // towards the middle
-  kit::MakeFamilyCharacter(kit::FamilyMember::Dadedu, kDadeduAt, &family, 100);
+  Greets(brumo, kBrumoTouch, kBrumoHello);
+  auto dadedu = kit::MakeFamilyCharacter(kit::FamilyMember::Dadedu, kDadeduAt, &family, 100);
+  Greets(dadedu, kDadeduTouch, kDadeduHello);
 }
 
 AudioToggle& SoundToggle(const std::string& name, Transform& parent, Vec2 at, Toggles type,
@@ -132,6 +157,38 @@ AudioToggle& SoundToggle(const std::string& name, Transform& parent, Vec2 at, To
     made->ToggleType = type;
   });
   return *made;
+}
+
+// Captions off, on or automatic: a round button like the sound toggles, its
+// slash for off and an "A" badge for automatic.
+void CaptionsToggle(Transform& parent, Vec2 at) {
+  kit::RoundButton b =
+      kit::MakeRoundButton("CaptionsToggle", parent, {0.5f, 0.5f}, at, kToggleDiameter,
+                           pal::kWoodLight, kit::CaptionIcon(), 0.56f);
+  b.rect->pivot({0.5f, 0.5f});
+  Image& off = kit::InsetPicture("Off", *b.rect, kit::MuteMark(), kToggleDiameter * 0.12f);
+  RectTransform& badge =
+      kit::AnchoredRect("Automatic", b.rect->transform(), {1, 0}, {14, -6}, {84, 84});
+  Image& disc = kit::AddPicture(badge, kit::Disc(84, Soft(pal::kTeal, 5, 0)));
+  disc.raycastTarget(false);
+  GameObject& letter = GameObject::Create("A", &badge.transform());
+  RectTransform& lr = RectTransform::Of(letter);
+  lr.SetAnchors({0, 0}, {1, 1});
+  lr.sizeDelta({0, 0});
+  auto& text = letter.AddComponent<platform::Text>();
+  text.text("A");
+  text.fontSize(54);
+  text.bold(true);
+  text.color(Color::White());
+  text.alignment(platform::TextAnchor::MiddleCenter);
+  text.raycastTarget(false);
+  auto& mode = b.button->gameObject().AddComponent<Game::Captions::CaptionsModeButton>();
+  mode._offMark = &off.gameObject();
+  mode._autoMark = &badge.gameObject();
+  Ref<Game::Captions::CaptionsModeButton> ref(&mode);
+  b.button->onClick += [ref] {
+    if (ref) ref->Next();
+  };
 }
 
 void RegisterLangToggle() {
@@ -195,11 +252,13 @@ void SettingsPanel(Transform& canvas) {
   root->name("SettingsPanel");
   auto* panel = root->GetComponent<Kelto::SettingsPanel>();
   RectTransform& body = *panel->pannel;
-  SoundToggle("SoundToggle", body.transform(), {-kToggleSpacing, kToggleRowY}, Toggles::Sounds,
-              kit::SpeakerIcon(), pal::kTeal);
-  SoundToggle("MusicToggle", body.transform(), {0, kToggleRowY}, Toggles::Music, kit::NoteIcon(),
-              pal::kViolet);
-  SoundToggle("VibroToggle", body.transform(), {kToggleSpacing, kToggleRowY}, Toggles::Vibro,
+  SoundToggle("SoundToggle", body.transform(), {-1.5f * kToggleSpacing, kToggleRowY},
+              Toggles::Sounds, kit::SpeakerIcon(), pal::kTeal);
+  SoundToggle("MusicToggle", body.transform(), {-0.5f * kToggleSpacing, kToggleRowY},
+              Toggles::Music, kit::NoteIcon(), pal::kViolet);
+  // Last, the vibration toggle: devices without a vibrator hide it.
+  CaptionsToggle(body.transform(), {0.5f * kToggleSpacing, kToggleRowY});
+  SoundToggle("VibroToggle", body.transform(), {1.5f * kToggleSpacing, kToggleRowY}, Toggles::Vibro,
               kit::Star(200, 6, Soft(Color::White(), 10, 0)), pal::kYellow);
   Languages(body);
   kit::RoundButton close = kit::MakeRoundButton("Close", body.transform(), {1, 1}, {30, 30},
@@ -230,14 +289,28 @@ void Buttons(Transform& canvas, Game::MainMenuManger& manager) {
   toddler.button->onClick += play(kToddlerMode);
   kit::RoundButton relaxed =
       kit::MakeRoundButton("RelaxedButton", canvas, centre, kRelaxedAt, kModeDiameter, pal::kViolet,
-                           kit::MoonIcon(pal::kViolet), 0.55f);
+                           kit::MoonIcon(), 0.55f);
   relaxed.rect->pivot(centre);
   relaxed.button->onClick += play(kRelaxedMode);
 
-  kit::RoundButton settings =
-      kit::MakeRoundButton("SettingsButton", canvas, {1, 1}, kSettingsAt, kSettingsDiameter,
-                           pal::kWoodLight, kit::GearIcon(), 0.62f);
-  (void)settings;
+  // In the corner, kept clear of a phone's notch.
+  kit::MakeRoundButton("SettingsButton", kit::MakeSafeArea(canvas), {1, 1}, kSettingsAt,
+                       kSettingsDiameter, pal::kWoodLight, kit::GearIcon(), 0.62f);
+}
+
+// Every visit to the menu schedules tomorrow's reminder (the same id, so it
+// replaces the one before).
+void Reminder(Scene& scene) {
+  GameObject& o = GameObject::Create("Reminder", scene);
+  auto& reminder = o.AddComponent<Kelto::NotificationBuilder>();
+  reminder.info = Kelto::NativeNotifications::Builder(kReminderId, "", "");
+  reminder.info.targetTime = kReminderMinutes;
+  reminder.localizedText = {
+      {static_cast<int>(DeviceLanguage::English), "Brumo misses you!",
+       "Brumo and Dadedu have a new puzzle ready. Come and play!"},
+      {static_cast<int>(DeviceLanguage::Russian), "Брумо скучает!",
+       "Брумо и Дадеду приготовили новую загадку. Приходи играть!"},
+  };
 }
 
 }  // namespace
@@ -246,15 +319,20 @@ void BuildMainMenu(Scene& scene) {
   kit::MakeMainCamera(scene, pal::kSky);
 
   auto& manager = GameObject::Create("Menu Manager", scene).AddComponent<Game::MainMenuManger>();
+  Reminder(scene);
   Landscape(scene);
   Family(scene);
+  GameObject::Create("Music", scene).AddComponent<Game::SceneBackgroundMusic>("music_menu");
 
   if (!Resources::HasTemplate(kMenuLangToggleTemplate)) RegisterLangToggle();
   GameObject& canvas = kit::MakeOverlayCanvas("Menu Canvas");
   Buttons(canvas.transform(), manager);
   SettingsPanel(canvas.transform());
+  // The developer menu's hidden target: the top-left corner (the settings
+  // button holds the other).
+  kit::AddHiddenMenuTarget(canvas.transform(), {0, 1}, 1.4f * kit::kCanvasUnitsPerWorldUnit);
   // The settings button opens the panel made after it (drawn above the buttons).
-  Transform* settings = canvas.transform().Find("SettingsButton");
+  Transform* settings = canvas.transform().Find("SafeArea/SettingsButton");
   Transform* panel = canvas.transform().Find("SettingsPanel");
   if (settings && panel) {
     Ref<Kelto::SettingsPanel> p(panel->gameObject().GetComponent<Kelto::SettingsPanel>());

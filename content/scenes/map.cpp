@@ -6,17 +6,24 @@
 #include <string>
 #include <vector>
 
+#include "content/kit/hidden_menu_target.h"
+#include "content/kit/ho_furniture.h"
+#include "content/kit/menu_ui.h"
 #include "content/kit/pictures.h"
 #include "content/kit/scene_camera.h"
+#include "content/scenes/ho_game_levels.h"
 #include "game/go_to_scene_button.h"
 #include "game/helpers/qdo_virtual.h"
+#include "game/minigames/framework/scene_background_music.h"
 #include "game/progress/custom_shadow.h"
 #include "game/progress/ho_level_button.h"
 #include "game/progress/ho_panel_button.h"
 #include "game/progress/map_additional.h"
+#include "game/progress/map_back_key.h"
 #include "game/progress/map_controller.h"
 #include "game/progress/map_point.h"
 #include "game/progress/map_way.h"
+#include "game/scene_loader.h"
 #include "game/scenes.h"
 #include "platform/object/delegate.h"
 #include "platform/object/game_object.h"
@@ -30,6 +37,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
+#include "ui/safe_area_container.h"
 
 namespace content {
 namespace {
@@ -81,16 +89,30 @@ constexpr float kSparkleRate = 28;
 constexpr float kSparkleRadius = 0.7f;
 
 // The hidden-object panel.
-constexpr Vec2 kOpenButtonAt{-5.6f, 4.0f};
+// The home button, in canvas units from the safe area's top left corner, as
+// in every other scene.
+constexpr Vec2 kHomeAt{24, -8};
+constexpr float kHomeSize = 170;
+
+// The magnifier's centre, in canvas units from the same corner: right of
+// the home button.
+constexpr Vec2 kOpenButtonAt{kHomeAt.x + kHomeSize + 110, kHomeAt.y - kHomeSize / 2};
+// The developer menu's hidden target: the top-right corner, clear of the buttons.
+constexpr Vec2 kHiddenMenuCorner{1, 1};
+constexpr float kHiddenMenuSide = 1.4f;
 constexpr float kOpenButtonSize = 1.4f;
 constexpr Vec3 kOpenButtonPulsation{0.1f, 0.1f, 0};
-constexpr Vec2 kPanelSize{12.4f, 6.6f};
-constexpr Vec2 kCloseButtonAt{5.7f, 2.8f};  // from the panel's centre
+// The rooms in two rows of three (the scrolling walls above, the static
+// rooms below): every card on screen from 4:3 to 21:9.
+constexpr Vec2 kPanelSize{11.6f, 7.6f};
+constexpr Vec2 kCloseButtonAt{5.3f, 3.3f};  // from the panel's centre
 constexpr float kCloseButtonSize = 1.3f;
-constexpr Vec2 kViewportSize{11.2f, 3.2f};
-constexpr Vec2 kViewportAt{0, -0.4f};
+constexpr int kLevelColumns = 3;
 constexpr float kLevelButtonSize = 2.6f;
 constexpr float kLevelButtonStep = 3.0f;
+constexpr float kLevelRowStep = 3.0f;
+constexpr Vec2 kViewportSize{kLevelColumns * kLevelButtonStep, 2 * kLevelRowStep};
+constexpr Vec2 kViewportAt{0, -0.3f};
 constexpr float kBlockerAlpha = 0.45f;
 // An open panel nobody touches closes by itself, so the map's autorun
 // carries an idle child on.
@@ -348,22 +370,24 @@ Game::HOPanelButton& PanelButton(RectTransform& rt, SpritePtr face, Vec3 amplitu
 }
 
 void BuildLevelButton(Transform& parent, int index, const HOLevelEntry& level) {
-  const Vec2 at{kLevelButtonStep * (index + 0.5f), 0};
+  const int column = index % kLevelColumns;
+  const int row = index / kLevelColumns;
+  const Vec2 at{kLevelButtonStep * (column + 0.5f), kLevelRowStep * (0.5f - row)};
   RectTransform& rt = Place("HOLevel" + std::string(level.takeFromScroll ? "Scroll" : "Static") +
                                 std::to_string(level.levelId),
                             parent, at, {kLevelButtonSize, kLevelButtonSize});
   rt.SetAnchors({0, 0.5f}, {0, 0.5f});
-  rt.anchoredPosition({at.x * kUnit, 0});
+  rt.anchoredPosition({at.x * kUnit, at.y * kUnit});
   Image& frame = AddImage(rt, kit::Panel(28, LookOf(pal::kWoodLight)));
   frame.type(Image::Type::Sliced);
   Button& button = MakeButton(rt, frame);
-  const Color thumb = level.takeFromScroll ? pal::kSky : pal::kGrass;
-  // The first child is the level's picture; it shows white once open.
-  RectTransform& picture = Place("Picture", rt.transform(), {0, 0.1f},
-                                 {kLevelButtonSize - 0.5f, kLevelButtonSize - 0.7f});
+  // The first child is the level's picture, a little view of its room; it
+  // shows grey while locked, in full colour once open.
+  const Vec2 pictureSize{kLevelButtonSize - 0.5f, kLevelButtonSize - 0.7f};
+  RectTransform& picture = Place("Picture", rt.transform(), {0, 0.1f}, pictureSize);
   Image& pic = AddImage(picture,
-                        kit::RoundedBox(Px(kLevelButtonSize - 0.5f), Px(kLevelButtonSize - 0.7f),
-                                        20, LookOf(thumb, 4, 0)),
+                        kit::ho::RoomPicture(HORoomStyle(level.takeFromScroll, level.levelId),
+                                             pictureSize.x, pictureSize.y),
                         Color::Hex(0x9A9A9A));
   // Stars for the level's number: no text needed.
   for (int s = 0; s < level.levelId; ++s) {
@@ -467,8 +491,15 @@ void BuildMap(Scene& scene) {
     way.AddComponent<Game::MapWay>()._fadeDuration = kWayFadeDuration;
   }
 
-  RectTransform& openRt =
-      Place("HOPanelButton", ui, kOpenButtonAt, {kOpenButtonSize, kOpenButtonSize});
+  // Home, back to the menu, and the magnifier beside it, both in the safe
+  // area's top left corner; under the panel, which hides them while open.
+  Transform& safe = kit::MakeSafeArea(ui);
+  kit::RoundButton home = kit::MakeRoundButton("HomeButton", safe, {0, 1}, kHomeAt, kHomeSize,
+                                               pal::kWoodLight, kit::HomeIcon(), 0.6f);
+  home.button->onClick += [] { Game::SceneLoader::SwitchToScene(Game::Scenes::MainMenu); };
+  RectTransform& openRt = Place("HOPanelButton", safe, {0, 0}, {kOpenButtonSize, kOpenButtonSize});
+  openRt.SetAnchors({0, 1}, {0, 1});
+  openRt.anchoredPosition(kOpenButtonAt);
   Game::HOPanelButton& open =
       PanelButton(openRt, Magnifier(Px(kOpenButtonSize)), kOpenButtonPulsation);
 
@@ -480,8 +511,7 @@ void BuildMap(Scene& scene) {
       .type(Image::Type::Sliced);
   RectTransform& viewport = Place("Viewport", body.transform(), kViewportAt, kViewportSize);
   AddImage(viewport, nullptr, Color::White().WithAlpha(0), true);
-  RectTransform& content = Place("Content", viewport.transform(), {0, 0},
-                                 {kLevelButtonStep * kHOLevels.size(), kViewportSize.y});
+  RectTransform& content = Place("Content", viewport.transform(), {0, 0}, kViewportSize);
   content.SetAnchors({0, 0.5f}, {0, 0.5f});
   content.pivot({0, 0.5f});
   content.anchoredPosition({0, 0});
@@ -509,13 +539,18 @@ void BuildMap(Scene& scene) {
   additional._hoPanel = &panel.gameObject();
   additional._openPanelButton = &open;
   additional._closePanelButton = &close;
-  additional._activationElements = {&points.gameObject(), &ways.gameObject(), &openRt.gameObject()};
+  additional._activationElements = {&points.gameObject(), &ways.gameObject(), &openRt.gameObject(),
+                                    &home.rect->gameObject()};
   additional._roomsShadows = std::move(roomShadows);
   for (auto* b : content.gameObject().GetComponentsInChildren<Game::HOLevelButton>(true))
     additional._hoLevelsButtons.emplace_back(b);
   auto& link = additionalObject.AddComponent<PanelAutorunLink>();
   link.open = &open;
   link.close = &close;
+  canvas.AddComponent<Game::MapBackKey>().panel = &additional;
+  GameObject::Create("Music", scene).AddComponent<Game::SceneBackgroundMusic>("music_map");
+
+  kit::AddHiddenMenuTarget(ui, kHiddenMenuCorner, kHiddenMenuSide * kUnit);
 }
 
 }  // namespace content

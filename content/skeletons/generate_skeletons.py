@@ -38,6 +38,19 @@ def shape(kind, w, h, x=0.0, y=0.0, color=WHITE, outline=OUTLINE, ow=0.045, rot=
     return s
 
 
+def smile(width, depth, thick, steps=8):
+    """A small closed smile at rest: a crescent, its upper edge a shallow
+    curve and its lower edge a deeper one, blunt at the corners."""
+    upper, lower = [], []
+    for i in range(steps + 1):
+        u = -1 + 2 * i / steps
+        k = 1 - u * u
+        upper.append((u * width / 2, depth / 2 - depth * k))
+        lower.append((u * width / 2, depth / 2 - (depth + thick) * k - thick * 0.3))
+    points = [v for p in upper + lower[::-1] for v in p]
+    return shape("polygon", width, depth + thick, color=OUTLINE, outline=None, points=points)
+
+
 def rig(c):
     H = c["height"]
     hip_y = 0.30 * H
@@ -116,7 +129,7 @@ def rig(c):
         slot("pupilL", "EyeL", {"pupilL": shape("ellipse", eye * 0.5, eye * 0.6, color=OUTLINE, outline=None)}),
         slot("pupilR", "EyeR", {"pupilR": shape("ellipse", eye * 0.5, eye * 0.6, color=OUTLINE, outline=None)}),
         slot("mouth", "mouth", {
-            "mouthClosed": shape("rounded-rect", 0.22 * head_d, 0.05 * head_d, color=OUTLINE, outline=None, radius=0.025 * head_d),
+            "mouthClosed": smile(0.22 * head_d, 0.05 * head_d, 0.045 * head_d),
             "mouthOpen": shape("ellipse", 0.2 * head_d, 0.16 * head_d, color="#8C2F2A", ow=0.025),
         }, setup="mouthClosed"),
     ]

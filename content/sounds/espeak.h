@@ -1,11 +1,9 @@
 // Running the espeak-ng speech synthesizer as a child process.
 //
-// The program is started with posix_spawn and an argument vector, never
-// through a shell, so a line's text reaches it unchanged whatever it holds.
-// espeak-ng creates PulseAudio client folders under $HOME and
-// $XDG_RUNTIME_DIR even when it only writes a file; the child gets both
-// pointed at a folder of the caller's choosing, so a build leaves nothing in
-// the user's home.
+// The program runs through RunProgram (child_process.h): no shell, so a
+// line's text reaches it unchanged whatever it holds. espeak-ng creates PulseAudio client folders
+// under $HOME and $XDG_RUNTIME_DIR even when it only writes a file; the child gets both pointed at
+// a folder of the caller's choosing, so a build leaves nothing in the user's home.
 #pragma once
 
 #include <optional>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -13,6 +14,8 @@
 
 #include "content/sounds/effect_recipe.h"
 #include "content/sounds/espeak.h"
+#include "content/sounds/loudness.h"
+#include "content/sounds/music.h"
 #include "content/sounds/ogg_writer.h"
 #include "content/sounds/voice_table.h"
 #include "platform/audio/audio_clip.h"
@@ -28,9 +31,6 @@ constexpr double kPlaceholderVolume = 0.2;
 // Syllable-like swells of the placeholder tone, per second.
 constexpr double kPlaceholderSyllables = 4.0;
 constexpr char kRateMeClip[] = "kelto_rateme_dialogue";
-// espeak-ng speaks close to full scale and lossy coding overshoots a little;
-// every spoken line is brought to this peak, which also evens out loudness.
-constexpr float kSpokenPeak = 0.7f;
 
 // Who speaks a clip follows from its prefix; each gets a voice of its own.
 struct Speaker {
@@ -97,13 +97,7 @@ std::vector<float> Spoken(const std::string& program, const std::string& voice,
       *why = "espeak-ng gave an unexpected format";
       return {};
     }
-    std::vector<float> samples = clip->data();
-    float peak = 0.0f;
-    for (float x : samples) peak = std::max(peak, std::abs(x));
-    if (peak > 0.0f) {
-      for (float& x : samples) x *= kSpokenPeak / peak;
-    }
-    return samples;
+    return clip->data();
   } catch (const std::exception& error) {
     *why = error.what();
     return {};
@@ -130,6 +124,49 @@ void CheckSameClips(const std::map<std::string, VoiceTable>& tables) {
       }
     }
   }
+}
+
+// The usable recordings of one language, by lower-case clip name; the
+// broken ones are reported in `errors`.
+std::map<std::string, fs::path> Recordings(const fs::path& folder, const std::string& language,
+                                           const VoiceTable& table, SoundGeneratorResult& result) {
+  std::map<std::string, fs::path> found;
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return found;
+  std::vector<fs::path> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+    if (entry.is_regular_file()) files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());  // .ogg before .wav of one name, every run alike
+  for (const fs::path& file : files) {
+    const std::string ext = LowerAscii(file.extension().string());
+    if (ext != ".wav" && ext != ".ogg") continue;
+    const std::string clip = LowerAscii(file.stem().string());
+    if (!table.Find(clip)) {
+      result.warnings.push_back(language + ": recording " + file.filename().string() +
+                                " is of no clip in the table");
+      continue;
+    }
+    try {
+      const auto decoded = platform::AudioClip::Decode(file.string());
+      if (decoded->samples() == 0) throw std::runtime_error("no sound in it");
+      found[clip] = file;
+    } catch (const std::exception& error) {
+      result.errors.push_back(language + "/" + file.filename().string() +
+                              ": recording not usable (" + error.what() +
+                              "); the generated line is used");
+    }
+  }
+  return found;
+}
+
+void WriteCaptions(const fs::path& file, const VoiceTable& table) {
+  std::string text = "# clip<TAB>words, written by the build from content/voices\n";
+  for (const VoiceLine& line : table.lines()) text += line.clip + "\t" + line.text + "\n";
+  std::FILE* f = std::fopen(file.string().c_str(), "wb");
+  if (!f) throw std::runtime_error("cannot write " + file.string());
+  const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  if (std::fclose(f) != 0 || !ok) throw std::runtime_error("cannot write " + file.string());
 }
 
 }  // namespace
@@ -186,27 +223,67 @@ SoundGeneratorResult GenerateSounds(const SoundGeneratorOptions& options) {
   std::error_code ec;
   fs::remove_all(sounds, ec);
   if (ec) throw std::runtime_error("cannot clear " + sounds.string() + ": " + ec.message());
+  const fs::path captions = out / "Captions";
+  fs::remove_all(captions, ec);
+  if (ec) throw std::runtime_error("cannot clear " + captions.string() + ": " + ec.message());
+  fs::create_directories(captions);
+  const fs::path recorded = options.recorded_dir.empty() ? fs::path(options.voices_dir) / "recorded"
+                                                         : fs::path(options.recorded_dir);
 
   const fs::path non_language = sounds / "NonLanguage";
   fs::create_directories(non_language);
   for (const EffectRecipe& recipe : effects) {
-    WriteOggVorbis((non_language / (recipe.name() + ".ogg")).string(),
-                   recipe.Render(kGeneratedSoundRate), kGeneratedSoundRate,
+    std::vector<float> samples = recipe.Render(kGeneratedSoundRate);
+    // One-shot effects play at the voices' level; loops (music, a fire's
+    // crackle) keep the level their recipe gives them, under the voices.
+    if (!recipe.loop()) NormaliseLoudness(samples, kGeneratedSoundRate);
+    WriteOggVorbis((non_language / (recipe.name() + ".ogg")).string(), samples, kGeneratedSoundRate,
                    Serial("NonLanguage", recipe.name()));
     ++result.effects;
   }
 
-  std::optional<std::string> espeak;
-  if (options.use_espeak) espeak = FindEspeak();
   const fs::path scratch = options.scratch_dir.empty() ? out.parent_path() / "espeak-home"
                                                        : fs::path(options.scratch_dir);
+  const std::optional<FluidSynth> fluidsynth = FindFluidSynth();
+  result.music_by_fluidsynth = fluidsynth.has_value();
+  for (const Tune& tune : GameTunes()) {
+    std::string why;
+    std::vector<float> samples =
+        RenderTune(tune, kGeneratedSoundRate, fluidsynth, (scratch / "music").string(), &why);
+    if (!why.empty()) result.warnings.push_back(why);
+    NormaliseLoudness(samples, kGeneratedSoundRate, kMusicLoudness);
+    WriteOggVorbis((non_language / (std::string(tune.name) + ".ogg")).string(), samples,
+                   kGeneratedSoundRate, Serial("NonLanguage", tune.name));
+    ++result.music;
+  }
+
+  std::optional<std::string> espeak;
+  if (options.use_espeak) espeak = FindEspeak();
   for (const auto& [language, table] : tables) {
     result.languages.push_back(language);
     const fs::path folder = sounds / "MultiLanguage" / language;
     fs::create_directories(folder);
     const char* code = EspeakLanguage(language);
     if (espeak && !code) result.warnings.push_back("no espeak-ng voice for " + language);
+    WriteCaptions(captions / (language + ".txt"), table);
+    const std::map<std::string, fs::path> recordings =
+        Recordings(recorded / language, language, table, result);
+    LanguageVoiceReport report{.language = language};
     for (const VoiceLine& line : table.lines()) {
+      if (const auto it = recordings.find(LowerAscii(line.clip)); it != recordings.end()) {
+        const fs::path file = folder / (line.clip + LowerAscii(it->second.extension().string()));
+        fs::copy_file(it->second, file, fs::copy_options::overwrite_existing);
+        ++result.voice_clips;
+        ++result.recorded;
+        ++report.recorded;
+        if (LowerAscii(line.clip) == kRateMeClip) {
+          const fs::path rateme = out / "RateMeModuleRes";
+          fs::create_directories(rateme);
+          fs::copy_file(file, rateme / ("rateme_" + language + file.extension().string()),
+                        fs::copy_options::overwrite_existing);
+        }
+        continue;
+      }
       std::vector<float> samples;
       if (espeak && code) {
         std::string why;
@@ -215,9 +292,14 @@ SoundGeneratorResult GenerateSounds(const SoundGeneratorOptions& options) {
           result.warnings.push_back(language + "/" + line.clip + ": " + why);
         } else {
           ++result.spoken;
+          ++report.generated;
         }
       }
-      if (samples.empty()) samples = PlaceholderVoice(line.clip, line.text, kGeneratedSoundRate);
+      if (samples.empty()) {
+        samples = PlaceholderVoice(line.clip, line.text, kGeneratedSoundRate);
+        ++report.missing;
+      }
+      NormaliseLoudness(samples, kGeneratedSoundRate);
       const fs::path file = folder / (line.clip + ".ogg");
       WriteOggVorbis(file.string(), samples, kGeneratedSoundRate, Serial(language, line.clip));
       ++result.voice_clips;
@@ -229,6 +311,7 @@ SoundGeneratorResult GenerateSounds(const SoundGeneratorOptions& options) {
                       fs::copy_options::overwrite_existing);
       }
     }
+    result.reports.push_back(report);
   }
   fs::remove(scratch / "line.wav", ec);
   return result;

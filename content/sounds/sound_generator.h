@@ -5,13 +5,25 @@
 //                                                    (its clip under a second name)
 // Languages are the <Language>.tsv files of the voices folder (see
 // voice_table.h); effects come from one recipe table (see effect_recipe.h).
+// The tunes of music.h are rendered by FluidSynth when it and a General MIDI
+// SoundFont are installed, else by our synthesizer, into NonLanguage too.
 // Voices are spoken by espeak-ng when it is wanted and found, each speaker
 // (by clip prefix) with a voice of its own; otherwise, and for any line
 // espeak-ng fails on, a soft tone whose length follows the text stands in.
 //
-// The generator owns <out>/Sounds: it is emptied first, so a clip removed from
-// a table does not linger. Outputs are Ogg Vorbis (quality 0) and identical
-// from run to run for identical inputs and tools.
+// Recorded voices: a file <recorded>/<Language>/<clip>.wav or .ogg (the clip
+// name in any case; content/voices/recorded/README.md) replaces the
+// generated line; it is copied as it is, after a check that it decodes to
+// sound. One that does not is reported as an error line and the line is
+// generated as if it were not there. A recording of a clip the table does
+// not have is a warning.
+//
+// Captions: each table is also written as <out>/Captions/<Language>.txt,
+// "clip<TAB>words" a line, for the game's caption bubbles.
+//
+// The generator owns <out>/Sounds and <out>/Captions: they are emptied first,
+// so a clip removed from a table does not linger. Outputs are Ogg Vorbis
+// (quality 0) and identical from run to run for identical inputs and tools.
 #pragma once
 
 #include <string>
@@ -28,6 +40,17 @@ struct SoundGeneratorOptions {
   bool use_espeak = true;
   // espeak-ng's HOME and scratch files; empty: "<out>/../espeak-home".
   std::string scratch_dir;
+  // Recorded clips by language; empty: "<voices_dir>/recorded". A missing
+  // folder means none.
+  std::string recorded_dir;
+};
+
+// Where one language's lines came from.
+struct LanguageVoiceReport {
+  std::string language;
+  int recorded = 0;   // from the recordings folder
+  int generated = 0;  // spoken by espeak-ng
+  int missing = 0;    // neither: a tone stands in
 };
 
 struct SoundGeneratorResult {
@@ -35,7 +58,12 @@ struct SoundGeneratorResult {
   int voice_clips = 0;                 // over all languages
   int spoken = 0;                      // of which espeak-ng spoke
   int effects = 0;
-  std::vector<std::string> warnings;  // lines espeak-ng failed on, unknown languages
+  int recorded = 0;                          // of which were recordings
+  int music = 0;                             // tunes
+  bool music_by_fluidsynth = false;          // else by our own synthesizer
+  std::vector<std::string> warnings;         // lines espeak-ng failed on, unknown languages
+  std::vector<std::string> errors;           // recordings that could not be used
+  std::vector<LanguageVoiceReport> reports;  // by language, sorted
 };
 
 // Throws std::runtime_error for unreadable or malformed tables, languages

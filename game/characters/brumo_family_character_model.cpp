@@ -389,6 +389,10 @@ void BrumoFamilyCharacterModel::Idle2EyesArrow() {
   Idle(currentIdleAnimaton);
 }
 
+platform::TrackEntry BrumoFamilyCharacterModel::Wave() {
+  return PlayOnce(HANDS_TRACKINDEX, BrumoFamilyCharacterAnimations::Happy);
+}
+
 void BrumoFamilyCharacterModel::EndAnimation(int trackIndex, const std::string& idleAnimation) {
   platform::TrackEntry empty =
       State().AddEmptyAnimation(trackIndex, defaultMixDuration, defaultDelay);

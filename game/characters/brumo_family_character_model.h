@@ -129,6 +129,8 @@ class BrumoFamilyCharacterModel : public platform::Component {
   void IdleSit();
   void Idle2Eyes();
   void Idle2EyesArrow();
+  // A wave of the hand: one pass on the hands track, over whatever the body does.
+  platform::TrackEntry Wave();
   // Fades `trackIndex` out after `defaultDelay`, then Idle(idleAnimation).
   void EndAnimation(int trackIndex, const std::string& idleAnimation = "");
   void EndGeneralAnimation() { EndAnimation(GENERAL_TRACKINDEX, ""); }

@@ -2,6 +2,7 @@
 
 #include "audio/audio_controller.h"
 #include "game/hidden_objects/hidden_object.h"
+#include "game/hidden_objects/ho_level.h"
 #include "game/hidden_objects/ho_spawn.h"
 #include "platform/object/transform.h"
 #include "platform/tween/tweens.h"
@@ -13,6 +14,7 @@ void Door::Start() {
 }
 
 void Door::OnTouchDown() {
+  HOLevel::Searched(*this);
   Open();
 }
 

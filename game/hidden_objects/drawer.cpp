@@ -3,6 +3,7 @@
 #include "audio/audio_controller.h"
 #include "game/helpers/qdo_virtual.h"
 #include "game/hidden_objects/hidden_object.h"
+#include "game/hidden_objects/ho_level.h"
 #include "game/hidden_objects/ho_spawn.h"
 #include "platform/object/game_object.h"
 #include "platform/object/transform.h"
@@ -33,6 +34,7 @@ void Drawer::OnDestroy() {
 }
 
 void Drawer::OnTouchDown() {
+  HOLevel::Searched(*this);
   if (_isOpened) {
     if (HiddenObject* item = HeldItem()) {
       item->OnMouseDown();

@@ -20,6 +20,7 @@ void HidingPlace::Start() {
 }
 
 void HidingPlace::OnTouchDown() {
+  HOLevel::Searched(*this);
   GoAway();
 }
 

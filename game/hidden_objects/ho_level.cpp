@@ -138,6 +138,11 @@ int HOLevel::CreateHO(const HOTemplate& hoTemplate, int count) {
   return placed;
 }
 
+void HOLevel::Searched(const platform::Component& furniture) {
+  if (HOLevel* level = furniture.gameObject().GetComponentInParent<HOLevel>())
+    level->OnSearch.Invoke();
+}
+
 void HOLevel::SetHOEvents(HiddenObject& ho) {
   ho.OnMouseBDown += platform::Bind<void(HiddenObject*)>(this, &HOLevel::OnHOMouseDown);
 }
@@ -257,8 +262,10 @@ void HOLevel::CheckCompleted() {
 
 std::vector<Ref<HiddenObject>> HOLevel::AliveItems() const {
   std::vector<Ref<HiddenObject>> alive;
+  // A found item still flying to the panel is not there to be hinted (and a
+  // hint would cut its flight short).
   for (const Ref<HiddenObject>& ho : _allExistingHO) {
-    if (ho) alive.push_back(ho);
+    if (ho && !ho->IsFound()) alive.push_back(ho);
   }
   return alive;
 }
@@ -278,6 +285,11 @@ void HOLevel::NearestHint() {
     }
   }
   nearest->Hint();
+  _lastHinted = nearest;
+  // "It's right here" must be true: a scrolling wall brings an item it has
+  // carried out of sight back into view.
+  if (_levelMovement && scrollMode == ScrollMode::Scroll)
+    _levelMovement->Show(nearest->transform().position().x, kHintSeekSpeed);
   Kelto::Audio::AudioControllerBase::PlayVoice("uv-brm-101", 1, false);
 }
 

@@ -32,6 +32,10 @@ class HiddenObject;
 // completes that flight at once.
 class HOLevel : public platform::Component {
  public:
+  // World units per second at which a scrolling wall brings a hinted item
+  // into view.
+  static constexpr float kHintSeekSpeed = 6;
+
   // The level most recently created (items and covers re-parent to its root).
   static inline platform::Ref<HOLevel> Instance;
 
@@ -83,6 +87,15 @@ class HOLevel : public platform::Component {
   platform::Event<> OnInit;
   platform::Event<> OnItemFind;
   platform::Event<> OnComplete;
+  // A tap on a door, a drawer or a cover of the level: the child is
+  // searching, which holds off the idle hint as a find does.
+  platform::Event<> OnSearch;
+
+  // Raises OnSearch of the level `furniture` stands in, if any.
+  static void Searched(const platform::Component& furniture);
+
+  // The item NearestHint last hinted, while it is still there.
+  HiddenObject* lastHinted() const { return _lastHinted.get(); }
 
  private:
   std::vector<platform::Ref<HiddenObject>> AliveItems() const;
@@ -95,6 +108,7 @@ class HOLevel : public platform::Component {
   LevelTask _currentTask;
   platform::Sequence _tweenSequence;
   platform::Ref<LevelMovement> _levelMovement;
+  platform::Ref<HiddenObject> _lastHinted;
   float _startTime = 0;
   float _completedTime = 0;
 };

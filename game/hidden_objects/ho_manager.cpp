@@ -92,6 +92,7 @@ void HOManager::InitCurrentLevel() {
   if (PeriodController* hints = _hintController.get()) {
     level.OnInit += Bind<void()>(hints, &PeriodController::SwitchEnabled);
     level.OnItemFind += Bind<void()>(hints, &PeriodController::Reset);
+    level.OnSearch += Bind<void()>(hints, &PeriodController::Reset);
     level.OnComplete += Bind<void()>(hints, &PeriodController::SwitchEnabled);
   }
   level.OnComplete += Bind<void()>(this, &HOManager::CallResultPanel);
@@ -111,6 +112,7 @@ void HOManager::InitUI() {
   if (!ui || !level) return;
   if (ReloadingButton* hint = ui->GetReloadingButton()) {
     hint->OnClick += Bind<void()>(level, &HOLevel::NearestHint);
+    hint->OnClick += Bind<void()>(this, &HOManager::PointHintHand);
   }
   const LevelTask& task = level->GetEtalonTask();
   if (level->scrollMode == ScrollMode::Scroll) {
@@ -163,6 +165,12 @@ void HOManager::CallResultPanel() {
   HOLevel* level = _currentLevel.get();
   if (ui && ui->GetResultPanel() && level) ui->GetResultPanel()->ShowPanel(level->GetStarsCount());
   LogHOLevelStart();
+}
+
+void HOManager::PointHintHand() {
+  HOLevel* level = _currentLevel.get();
+  HiddenObject* item = level ? level->lastHinted() : nullptr;
+  if (_hintHand && item) _hintHand->PointAt(item->transform());
 }
 
 void HOManager::SoundHint() {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "game/hidden_objects/hidden_object.h"
+#include "game/hidden_objects/hint_hand.h"
 #include "game/hidden_objects/ho_level.h"
 #include "game/hidden_objects/ho_level_template.h"
 #include "game/hidden_objects/ho_template.h"
@@ -55,6 +56,8 @@ class HOManager : public platform::Component {
   std::vector<HOTemplate> _HODatabase;
   platform::Ref<PeriodController> _hintController;
   platform::Ref<HOLevel> _currentLevel;
+  // Points at the item the hint button hinted; optional.
+  platform::Ref<HintHand> _hintHand;
 
   void Awake() override;
   void Start() override;
@@ -68,6 +71,7 @@ class HOManager : public platform::Component {
   void OnTimeEnd();
   void CallResultPanel();
   void SoundHint();
+  void PointHintHand();
   HOLevel* GetCurrentLevel() const { return _currentLevel.get(); }
   void LogHOLevelStart();
   // "scroll: True; level_id: 3".

@@ -53,9 +53,26 @@ float LevelMovement::TargetX(MoveDirection direction) const {
   return _startPosition.x + (Kelto::GetScreen::left() - _leftBorderPosition.x);
 }
 
+void LevelMovement::Show(float worldX, float speed) {
+  if (_state != MovementState::Move) return;
+  const float centre = (Kelto::GetScreen::left() + Kelto::GetScreen::right()) / 2;
+  const float x = transform().position().x + (centre - worldX);
+  // The sweep's two ends bound where the wall may go.
+  const float a = TargetX(MoveDirection::Right), b = TargetX(MoveDirection::Left);
+  _showX = std::clamp(x, std::min(a, b), std::max(a, b));
+  _showSpeed = speed;
+}
+
 void LevelMovement::Update() {
   if (_state != MovementState::Move) return;
   platform::Transform& t = transform();
+  if (_showX) {
+    Vec3 target = t.position();
+    target.x = *_showX;
+    t.position(Vec3::MoveTowards(t.position(), target, _showSpeed * platform::Time::deltaTime()));
+    if (std::abs(t.position().x - *_showX) < kArriveDistance) _showX.reset();
+    return;
+  }
   t.position(
       Vec3::MoveTowards(t.position(), _targetPosition, _scrollSpeed * platform::Time::deltaTime()));
   const Vec3 p = t.position();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/base/math.h"
@@ -22,6 +23,10 @@ class LevelMovement : public platform::Component {
   void Update() override;
 
   void SwitchDirection();
+  // Moves the wall at `speed` until the world x `worldX` (a point on the
+  // wall) is in the middle of the screen, or the wall at its end, then goes
+  // on sweeping as before. Only while moving.
+  void Show(float worldX, float speed);
 
   MovementState state() const { return _state; }
   void state(MovementState value) { _state = value; }
@@ -54,6 +59,9 @@ class LevelMovement : public platform::Component {
   platform::Vec3 _rightBorderPosition{};
   platform::Vec3 _startPosition{};
   platform::Vec3 _targetPosition{};
+  // While showing a point: the wall's x that centres it, and the speed.
+  std::optional<float> _showX;
+  float _showSpeed = 0;
 };
 
 }  // namespace Game

@@ -9,9 +9,11 @@
 
 namespace Game::MapLook {
 
-inline constexpr platform::Color kYellow{1, 0.92156863f, 0.015686275f, 1};
-inline constexpr platform::Color kGreen{0, 1, 0, 1};
-inline constexpr platform::Color kCyan{0, 1, 1, 1};
+// The tints, in the house's soft tones rather than full-strength ones: they
+// multiply a white point, so a tint is the colour the point shows.
+inline constexpr platform::Color kYellow = platform::Color::Hex(0xFFD95A);
+inline constexpr platform::Color kGreen = platform::Color::Hex(0xA5D86E);
+inline constexpr platform::Color kCyan = platform::Color::Hex(0xA8E4EC);
 
 // An endless (restart) sequence of four linear steps of `step` seconds:
 // down to start - amplitude, back, up to start + amplitude, back. With an

@@ -29,6 +29,8 @@ class IAudioBackend {
   virtual ~IAudioBackend() = default;
 
   virtual const char* name() const = 0;
+  // An output device: sound is heard (the null back end only keeps time).
+  virtual bool isDevice() const { return true; }
   // Most voices playing at once; slots are below it.
   virtual int maxVoices() const = 0;
 
@@ -46,6 +48,9 @@ class IAudioBackend {
   // The output went away at run time (a device unplugged); the system then
   // moves to the null back end.
   virtual bool lost() const { return false; }
+  // The system heard that an output device went away; a back end on that
+  // device reads as lost from then on.
+  virtual void DeviceRemoved(uint32_t /*device_id*/) {}
 };
 
 }  // namespace platform

@@ -14,7 +14,14 @@
 
 namespace platform {
 
-AudioSystem::AudioSystem(bool output_device) {
+AudioSystem::AudioSystem(bool output_device)
+    : AudioSystem(output_device
+                      ? DeviceOpener([](std::string* why) -> std::unique_ptr<IAudioBackend> {
+                          return SdlAudioBackend::Open(why, kMaxVoices);
+                        })
+                      : DeviceOpener()) {}
+
+AudioSystem::AudioSystem(DeviceOpener opener) : opener_(std::move(opener)) {
   if (current_) {
     Log::Error("AudioSystem: a second system was created while one is live");
     std::abort();
@@ -23,10 +30,13 @@ AudioSystem::AudioSystem(bool output_device) {
   AudioClip::RegisterLoader();
   AudioListener::volume_ = 1;
   AudioListener::pause_ = false;
-  if (output_device) {
+  if (opener_) {
     std::string why;
-    backend_ = SdlAudioBackend::Open(&why, kMaxVoices);
-    if (!backend_) Log::Warning("Audio: " + why + "; playing without sound");
+    backend_ = opener_(&why);
+    if (!backend_) {
+      Log::Warning("Audio: " + (why.empty() ? std::string("no audio device") : why) +
+                   "; playing without sound");
+    }
   }
   if (!backend_) backend_ = std::make_unique<NullAudioBackend>(kMaxVoices);
   const int slots = backend_->maxVoices();
@@ -38,6 +48,14 @@ AudioSystem::AudioSystem(bool output_device) {
   if ((engine_ = Engine::Current())) {
     handler_ = engine_->AddHandler(FramePhase::Render, [this] { Sync(Time::unscaledDeltaTime()); });
   }
+}
+
+void AudioSystem::DeviceAdded() {
+  if (current_) current_->device_added_ = true;
+}
+
+void AudioSystem::DeviceRemoved(uint32_t device_id) {
+  if (current_) current_->backend_->DeviceRemoved(device_id);
 }
 
 AudioSystem::~AudioSystem() {
@@ -132,11 +150,32 @@ void AudioSystem::ReleaseVoice(AudioSource& source) {
   source.playing_index_ = -1;
 }
 
+void AudioSystem::InstallNull() {
+  backend(std::make_unique<NullAudioBackend>(kMaxVoices));
+  device_added_ = false;
+  since_try_ = 0;
+}
+
+void AudioSystem::TryReopen(double unscaled_delta) {
+  since_try_ += unscaled_delta;
+  if (!device_added_ && since_try_ + 1e-9 < kRetrySeconds) return;
+  since_try_ = 0;
+  device_added_ = false;
+  std::string why;
+  std::unique_ptr<IAudioBackend> device = opener_(&why);
+  if (!device) return;
+  const std::string name = device->name();
+  backend(std::move(device));
+  Log::Warning("Audio: the " + name + " output is back");
+}
+
 void AudioSystem::Sync(double unscaled_delta) {
   if (backend_->lost()) {
     Log::Warning(std::string("Audio: the ") + backend_->name() +
                  " output was lost; playing without sound");
-    backend(std::make_unique<NullAudioBackend>(kMaxVoices));
+    InstallNull();
+  } else if (!deviceOpen() && opener_) {
+    TryReopen(unscaled_delta);
   }
   backend_->Sync(unscaled_delta);
   // Backwards: an ended source leaves the list by a swap with the last one.

@@ -24,6 +24,7 @@ float Clamp01(float v) {
 Mixer::Mixer(int output_rate, int output_channels, int max_voices)
     : rate_(std::max(output_rate, 1)),
       channels_(std::clamp(output_channels, 1, 2)),
+      limiter_release_(static_cast<float>(std::exp(-1.0 / (kLimiterRelease * rate_)))),
       voices_(static_cast<size_t>(std::max(max_voices, 1))) {
   active_.reserve(voices_.size());
 }
@@ -223,7 +224,28 @@ void Mixer::Mix(float* out, int frames) {
       Deactivate(v, true);
     }
   }
-  for (size_t i = 0; i < count; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+  Limit(out, frames);
+}
+
+void Mixer::Limit(float* out, int frames) {
+  const int channels = channels_;
+  for (int f = 0; f < frames; ++f) {
+    float* frame = out + static_cast<ptrdiff_t>(f) * channels;
+    float peak = std::fabs(frame[0]);
+    if (channels == 2) peak = std::max(peak, std::fabs(frame[1]));
+    if (limiter_gain_ == 1 && peak <= kLimiterCeiling) continue;
+    if (!(peak * limiter_gain_ <= kLimiterCeiling)) limiter_gain_ = kLimiterCeiling / peak;
+    // A non-finite sample (peak NaN or infinite) leaves a gain of 0 or NaN:
+    // the frame is silenced and the gain starts over.
+    if (!(limiter_gain_ > 0)) {
+      limiter_gain_ = 0;
+      for (int c = 0; c < channels; ++c) frame[c] = 0;
+    } else {
+      for (int c = 0; c < channels; ++c) frame[c] *= limiter_gain_;
+    }
+    limiter_gain_ = 1 - (1 - limiter_gain_) * limiter_release_;
+    if (limiter_gain_ > 1 - 1e-6f) limiter_gain_ = 1;
+  }
 }
 
 }  // namespace platform

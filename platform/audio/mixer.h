@@ -14,6 +14,11 @@
 // right; a mono output averages). The listener's master volume scales all.
 // Muted voices and voices at volume 0 still advance; paused ones do not.
 //
+// The sum goes through a limiter: a frame louder than kLimiterCeiling turns
+// the gain down at once to meet it, and the gain comes back up over about
+// kLimiterRelease seconds, so voices and effects together never clip while
+// anything under the ceiling passes untouched.
+//
 // End of a non-looping voice: when its position reaches the clip's frame
 // count, measured in source frames, so a clip ends exactly after its length
 // divided by |pitch| of (unpaused) time.
@@ -37,6 +42,8 @@ struct VoiceParams {
 
 class Mixer {
  public:
+  static constexpr float kLimiterCeiling = 0.98f;  // about -0.2 dBFS
+  static constexpr double kLimiterRelease = 0.05;  // seconds to recover by 1/e
   struct VoiceState {
     uint32_t serial = 0;  // of the Start that made the voice
     double position = 0;  // source frames
@@ -61,7 +68,7 @@ class Mixer {
   void Listener(float volume, bool paused);
 
   // Overwrites `frames` output frames (frames * outputChannels() floats),
-  // clamped to -1..1.
+  // limited to the ceiling.
   void Mix(float* out, int frames);
   // Moves every running voice by `seconds` of time, without output.
   void Advance(double seconds);
@@ -90,11 +97,14 @@ class Mixer {
   template <int SourceChannels>
   bool MixStereo(Voice& v, float* out, int frames, double step, float gain);
   bool MixGeneric(Voice& v, float* out, int frames, double step, float gain);
+  void Limit(float* out, int frames);
 
   int rate_;
   int channels_;
   float master_ = 1;
   bool listener_paused_ = false;
+  float limiter_gain_ = 1;
+  float limiter_release_;  // per frame: the share of the gain's distance to 1 kept
   std::vector<Voice> voices_;
   std::vector<uint32_t> active_;  // reserved to maxVoices(): never grows while mixing
 };

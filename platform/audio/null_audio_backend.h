@@ -17,6 +17,7 @@ class NullAudioBackend final : public IAudioBackend {
   explicit NullAudioBackend(int max_voices = 1024);
 
   const char* name() const override { return "null"; }
+  bool isDevice() const override { return false; }
   int maxVoices() const override { return mixer_.maxVoices(); }
   void Start(uint32_t slot, uint32_t serial, std::shared_ptr<const AudioClip> clip,
              const VoiceParams& params, double position) override;

@@ -41,6 +41,9 @@ class SdlAudioBackend final : public IAudioBackend {
   void Sync(double unscaled_delta) override;
   Report Read(uint32_t slot) const override { return bridge_.Read(slot); }
   bool lost() const override { return lost_; }
+  void DeviceRemoved(uint32_t device_id) override {
+    if (device_id == device_) lost_ = true;
+  }
 
  private:
   explicit SdlAudioBackend(int max_voices);

@@ -1,5 +1,7 @@
 #include "platform/device/device.h"
 
+#include "platform/device/phone_store.h"
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -121,6 +123,7 @@ struct State {
   SystemInfo info;
 
   std::vector<std::string> opened_urls;
+  std::string clipboard;
   std::string last_url;
   bool open_externally = false;
   std::function<bool(const std::string&)> launcher;
@@ -247,6 +250,7 @@ void Device::Reset(Profile profile) {
   s.shown = ResolveOrientation(s);
   Input::Reset();
   JavaBridge::Clear();
+  PhoneStore::Reset();
   if (profile == Profile::Phone) JavaBridge::RegisterPhoneFakes();
 }
 
@@ -517,6 +521,15 @@ void Device::OpenURL(std::string_view url) {
     LaunchWithXdgOpen(target);
   }
 }
+void Device::SetClipboardText(std::string text) {
+  State& s = state();
+  s.clipboard = std::move(text);
+  if (s.backend) s.backend->ClipboardChanged(s.clipboard);
+}
+const std::string& Device::clipboardText() {
+  return state().clipboard;
+}
+
 const std::string& Device::lastOpenedUrl() {
   return state().last_url;
 }

@@ -178,6 +178,11 @@ class Device {
   // Null restores `LaunchWithXdgOpen`.
   static void SetUrlLauncher(std::function<bool(const std::string&)> launcher);
 
+  // The clipboard: what was last copied, handed to the window back end (the
+  // system clipboard) when there is one; headless it stays in memory.
+  static void SetClipboardText(std::string text);
+  static const std::string& clipboardText();
+
   // Marks the quit and calls the handler the boot code installed (which ends
   // the frame loop); without a handler only the mark is set.
   static void SetQuitHandler(std::function<void()> handler);

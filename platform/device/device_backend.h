@@ -7,6 +7,8 @@
 // hook runs on the main thread after the device's own state has changed.
 #pragma once
 
+#include <string>
+
 #include "platform/device/screen_orientation.h"
 
 namespace platform {
@@ -24,6 +26,8 @@ class DeviceBackend {
     (void)level;
     (void)applyExpensiveChanges;
   }
+  // Text copied to the clipboard by the game.
+  virtual void ClipboardChanged(const std::string& text) { (void)text; }
 };
 
 }  // namespace platform

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "platform/audio/audio_system.h"
 #include "platform/device/device.h"
 #include "platform/device/input.h"
 #include "platform/device/key_code.h"
+#include "platform/log/log.h"
 
 namespace platform {
 namespace {
@@ -133,6 +135,13 @@ void SdlWindowEvents::Translate(const SDL_Event& e) {
     case SDL_QUIT:
       Device::Quit();
       break;
+    // Output devices only; the game records nothing.
+    case SDL_AUDIODEVICEADDED:
+      if (!e.adevice.iscapture) AudioSystem::DeviceAdded();
+      break;
+    case SDL_AUDIODEVICEREMOVED:
+      if (!e.adevice.iscapture) AudioSystem::DeviceRemoved(e.adevice.which);
+      break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
       mouse_down_ = true;
@@ -212,6 +221,11 @@ void SdlWindowEvents::SleepTimeoutChanged(int timeout) {
     SDL_DisableScreenSaver();
   else
     SDL_EnableScreenSaver();
+}
+
+void SdlWindowEvents::ClipboardChanged(const std::string& text) {
+  if (SDL_SetClipboardText(text.c_str()) != 0)
+    Log::Warning(std::string("Clipboard not set: ") + SDL_GetError());
 }
 
 }  // namespace platform

@@ -22,6 +22,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/device/device_backend.h"
@@ -45,6 +46,7 @@ class SdlWindowEvents final : public DeviceBackend {
   void Translate(const SDL_Event& event);
 
   void SleepTimeoutChanged(int timeout) override;
+  void ClipboardChanged(const std::string& text) override;
 
  private:
   // The pointer id of a finger; a new finger takes the lowest free id.

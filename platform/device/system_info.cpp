@@ -74,6 +74,16 @@ SystemInfo ProbeHost() {
   if (info.processorType.empty()) info.processorType = have_uts ? uts.machine : "unknown";
   info.processorCount = std::max(1u, std::thread::hardware_concurrency());
 
+  // The highest clock the kernel reports, else the current one of cpuinfo.
+  const std::string max_khz =
+      ReadFirstLine("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq");
+  if (!max_khz.empty()) {
+    info.processorFrequency = static_cast<int>(std::strtoll(max_khz.c_str(), nullptr, 10) / 1000);
+  } else {
+    info.processorFrequency =
+        static_cast<int>(std::strtod(FindValue("/proc/cpuinfo", "cpu MHz", ':').c_str(), nullptr));
+  }
+
   std::string mem = FindValue("/proc/meminfo", "MemTotal", ':');  // "16318412 kB"
   info.systemMemorySize = static_cast<int>(std::strtoll(mem.c_str(), nullptr, 10) / 1024);
 
@@ -95,8 +105,10 @@ SystemInfo SimulatedPhoneSystemInfo() {
   info.operatingSystem = "Android OS 13 / API-33";
   info.processorType = "ARM64 FP ASIMD AES";
   info.processorCount = 8;
+  info.processorFrequency = 2400;
   info.systemMemorySize = 5632;
   info.graphicsDeviceName = "Simulated Mobile GPU";
+  info.graphicsMemorySize = 1024;
   return info;
 }
 

@@ -15,8 +15,10 @@ struct SystemInfo {
   std::string operatingSystem;
   std::string processorType;
   int processorCount = 1;
-  int systemMemorySize = 0;  // megabytes
+  int processorFrequency = 0;  // megahertz; 0 when the system does not say
+  int systemMemorySize = 0;    // megabytes
   std::string graphicsDeviceName;
+  int graphicsMemorySize = 0;  // megabytes; 0 when unknown (the headless renderer)
 };
 
 // The host, probed on first use. `graphicsDeviceName` is the headless renderer's

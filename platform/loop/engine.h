@@ -56,6 +56,10 @@ struct EngineConfig {
   int max_fixed_steps = 8;  // per frame, so a long frame cannot spiral
 };
 
+// What the engine calls itself (build information screens).
+inline constexpr const char* kEngineName = "Brumo engine";
+inline constexpr const char* kEngineVersion = "1.0";
+
 class Engine {
  public:
   using Handler = std::function<void()>;

@@ -57,6 +57,40 @@ TEST(Options, SeedFixesTheRunAnywhereElseHeadlessIsFixedAndAWindowIsNot) {
   EXPECT_NE(RunSeed(none, /*headless=*/false), RunSeed(none, /*headless=*/false));
 }
 
+TEST(Options, PhoneStoreAnswers) {
+  using Kind = Options::PhoneUpdate::Kind;
+  const struct {
+    const char* text;
+    Kind kind;
+    double mb, rate;
+  } cases[] = {
+      {"none", Kind::None, 0, 6},
+      {"fail", Kind::Fail, 0, 6},
+      {"silent", Kind::Silent, 0, 6},
+      {"24", Kind::Download, 24, 6},
+      {"1.5@0.25", Kind::Download, 1.5, 0.25},
+  };
+  for (const auto& c : cases) {
+    auto r = ParseOptions({"--phone-update", c.text, "--phone-review", "fail"});
+    ASSERT_TRUE(r.options) << c.text << ": " << r.error;
+    ASSERT_TRUE(r.options->phone_update) << c.text;
+    EXPECT_EQ(r.options->phone_update->kind, c.kind) << c.text;
+    EXPECT_DOUBLE_EQ(r.options->phone_update->megabytes, c.mb) << c.text;
+    EXPECT_DOUBLE_EQ(r.options->phone_update->megabytes_per_second, c.rate) << c.text;
+    EXPECT_EQ(r.options->phone_review, "fail");
+  }
+}
+
+TEST(Options, TapsKeepTheirOrderAndValues) {
+  auto r = ParseOptions({"--tap", "10,20@1.5", "--tap", "0,0@0"});
+  ASSERT_TRUE(r.options) << r.error;
+  ASSERT_EQ(r.options->taps.size(), 2u);
+  EXPECT_EQ(r.options->taps[0].x, 10);
+  EXPECT_EQ(r.options->taps[0].y, 20);
+  EXPECT_DOUBLE_EQ(r.options->taps[0].seconds, 1.5);
+  EXPECT_DOUBLE_EQ(r.options->taps[1].seconds, 0);
+}
+
 TEST(Options, BadInputGivesOneClearLine) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{"--frames"}, "--frames needs a frame count"},
@@ -91,6 +125,18 @@ TEST(Options, BadInputGivesOneClearLine) {
       {{"--seed", "-1"}, "whole number from 0, not '-1'"},
       {{"--seed", "12ab"}, "whole number from 0, not '12ab'"},
       {{"--seed", "99999999999999999999999"}, "whole number from 0"},
+      {{"--phone-update"}, "--phone-update needs none, fail, silent or MB[@MB/s]"},
+      {{"--phone-update", "big"}, "none, fail, silent or MB[@MB/s], not 'big'"},
+      {{"--phone-update", "24@"}, "MB[@MB/s], not '24@'"},
+      {{"--phone-update", "0"}, "MB[@MB/s], not '0'"},
+      {{"--phone-update", "-5@2"}, "MB[@MB/s]"},
+      {{"--phone-review", "maybe"}, "--phone-review needs complete, fail or silent"},
+      {{"--tap"}, "--tap needs a tap like 100,200@1.5"},
+      {{"--tap", "10,20"}, "X,Y@SECONDS like 100,200@1.5, not '10,20'"},
+      {{"--tap", "10,-20@1"}, "X,Y@SECONDS"},
+      {{"--tap", "10,20@"}, "X,Y@SECONDS"},
+      {{"--tap", "10,20@-1"}, "X,Y@SECONDS"},
+      {{"--tap", "10,20@1s"}, "X,Y@SECONDS"},
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"stray"}, "unknown option 'stray'"},
   };

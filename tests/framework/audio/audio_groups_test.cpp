@@ -8,6 +8,7 @@
 #include "audio/audio_controller.h"
 #include "audio/audio_core_bridge.h"
 #include "audio/audio_stream.h"
+#include "audio/music_ducking.h"
 #include "core/next_frame_call.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
@@ -168,6 +169,30 @@ TEST(AudioGroupsTest, EnabledSoundsNeedTheMainVolumeAndOneUnmutedGroup) {
   EXPECT_TRUE(AudioControllerBase::IsMuted());
   AudioControllerBase::Mute(false);
   EXPECT_FALSE(AudioControllerBase::IsMuted());
+}
+
+// Music steps back under a voice line and comes back after it, whatever
+// volume the player gave it.
+TEST(AudioGroupsTest, MusicDucksWhileAVoiceLinePlays) {
+  using Kelto::Audio::MusicDucking;
+  AudioWorld w;
+  auto& music = AudioController::GetGroup(StreamGroup::MUSIC);
+  music.SetVolume(0.5f);
+  PlayingSound tune = AudioController::PlaySound("Tune-A", StreamGroup::MUSIC, 1, true);
+  platform::AudioSource* src = nullptr;
+  ASSERT_TRUE(tune.TryGetSource(src));
+  const float full = src->volume();
+  ASSERT_GT(full, 0);
+  w.StepSeconds(0.5f);
+  EXPECT_FLOAT_EQ(src->volume(), full);  // nobody speaks
+
+  AudioController::PlaySound("Voice-A", StreamGroup::VOICE);  // 1 s
+  w.StepSeconds(MusicDucking::kDownSeconds + 0.1f);
+  EXPECT_NEAR(src->volume(), full * MusicDucking::kDuckedLevel, 1e-4f);
+  EXPECT_FLOAT_EQ(music.volume, 0.5f);  // the player's volume is untouched
+
+  w.StepSeconds(1 + MusicDucking::kUpSeconds);
+  EXPECT_NEAR(src->volume(), full, 1e-4f);
 }
 
 TEST(AudioGroupsTest, SourceLoudnessIsGroupVolumeTimesMultiplierTimesOwnVolume) {

@@ -15,6 +15,8 @@
 #include "core/startup_calls.h"
 #include "core/tween_library_init.h"
 #include "core/utils.h"
+#include "devmenu/hidden_information.h"
+#include "devmenu/hidden_menu_extensions.h"
 #include "localization/localization_manager.h"
 #include "platform/boot/startup_hooks.h"
 #include "platform/resources/resources.h"
@@ -23,9 +25,12 @@
 #include "scenes/scene_links.h"
 #include "scenes/scene_loader_base.h"
 #include "scenes/service_fade.h"
+#include "scenes/splash_movie.h"
 #include "services/analytics_manager.h"
 #include "services/analytics_service_log.h"
 #include "services/engine_remote_settings.h"
+#include "services/native_notifications.h"
+#include "services/rate_me_module.h"
 #include "services/remote_config.h"
 #include "ui/canvas_blocker.h"
 #include "ui/ordered_views_manager.h"
@@ -65,6 +70,11 @@ void FrameworkWorld::ResetFrameworkState() {
   Kelto::QuitMenu::text_lookup = nullptr;
   Kelto::Audio::AudioControllerBase::Reset();
   Kelto::Vibration::Reset();
+  Kelto::RateMeModule::Reset();
+  Kelto::SceneManagement::SplashMovie::Reset();
+  Kelto::NativeNotifications::Reset();
+  Kelto::DevMenu::HiddenMenuExtensions::Clear();
+  Kelto::DevMenu::HiddenInformation::Reset();
   platform::StartupHooks::Clear();
 }
 

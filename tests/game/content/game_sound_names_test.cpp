@@ -36,6 +36,8 @@ const char* const kVoiceClips[] = {
     "ji-7", "ji-4", "ji-5", "ji-6", "ji-2", "ji-3", "ji-8", "ji-11", "ji-9", "ji-10",
     // Grandmother, Mother, the narrator.
     "n-1", "n-2", "m-1", "n-3",
+    // The greetings of a tap on Brumo or Dadedu in the menu.
+    "brm-69", "ji-12",
     // The rating dialogue.
     "kelto_rateme_dialogue"};
 

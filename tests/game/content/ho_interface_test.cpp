@@ -110,9 +110,9 @@ TEST_F(HOInterfaceTest, EveryPartIsWiredAndTheResultWaitsHidden) {
   EXPECT_LT(WorldRect(result.gameObject()).yMax(), 0) << "waits below the screen";
   std::vector<GameObject*> hidden;
   for (const auto& o : result.uiToHide) hidden.push_back(o.get());
-  EXPECT_EQ(hidden, (std::vector<GameObject*>{&m._topPanel->gameObject(), &progress.gameObject(),
-                                              &timer.gameObject(), &hint.gameObject(),
-                                              &ui.back->gameObject()}));
+  EXPECT_EQ(hidden, (std::vector<GameObject*>{
+                        &m._topPanel->gameObject(), &progress.gameObject(), &timer.gameObject(),
+                        &hint.gameObject(), &ui.back->gameObject(), &ui.sayItAgain->gameObject()}));
 }
 
 TEST_F(HOInterfaceTest, ButtonsAreTouchTargetsOnScreenAtEveryShape) {

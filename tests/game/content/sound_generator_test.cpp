@@ -2,16 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "content/sounds/effect_recipe.h"
+#include "content/sounds/loudness.h"
+#include "content/sounds/music.h"
 #include "content/sounds/voice_table.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/resources/resources.h"
@@ -159,6 +165,134 @@ TEST_F(ShippedSoundsTest, EffectsAndMusicDecodeWithTheirRecipesLengthAndStayAudi
   }
 }
 
+// Voices and one-shot effects at one level, whatever made them; loops keep
+// their recipe's level. Lossy coding moves the level a little, and more for
+// the noisy effects (paper, a broom), which it codes less faithfully.
+TEST_F(ShippedSoundsTest, VoicesAndEffectsPlayAtOneLoudness) {
+  constexpr double kCodingSlack = 0.7;        // LU
+  constexpr double kNoisyCodingSlack = 2.5;  // LU
+  auto measure = [](const fs::path& file, double* peak) {
+    const auto clip = platform::AudioClip::Decode(file.string());
+    *peak = 0;
+    for (float x : clip->data()) *peak = std::max(*peak, double(std::abs(x)));
+    return content::IntegratedLoudness(clip->data(), clip->frequency());
+  };
+  double quietest = 0, loudest = -100, peak = 0;
+  for (const std::string& language : result_->languages) {
+    const auto table = content::VoiceTable::Load(sound_test::VoicesDir() + "/" + language + ".tsv");
+    for (const auto& line : table.lines()) {
+      const double lufs = measure(
+          Resources() / "Sounds" / "MultiLanguage" / language / (line.clip + ".ogg"), &peak);
+      quietest = std::min(quietest, lufs);
+      loudest = std::max(loudest, lufs);
+    }
+  }
+  EXPECT_LE(loudest - quietest, 2.0) << "voices differ from line to line";
+  EXPECT_NEAR(loudest, content::kClipLoudness, kCodingSlack);
+  for (const auto& recipe : content::LoadEffectTable(sound_test::EffectTable())) {
+    if (recipe.loop()) continue;
+    SCOPED_TRACE(recipe.name());
+    const double lufs =
+        measure(Resources() / "Sounds" / "NonLanguage" / (recipe.name() + ".ogg"), &peak);
+    EXPECT_LE(lufs, content::kClipLoudness + kNoisyCodingSlack);
+    // Quieter only when its peak already stood at the ceiling.
+    if (lufs < content::kClipLoudness - kNoisyCodingSlack) {
+      EXPECT_GT(peak, 0.8);
+    }
+  }
+}
+
+// Every scene's tune is a whole loop at the music's level, under the voices.
+TEST_F(ShippedSoundsTest, EveryTuneIsALoopOfItsLengthAtTheMusicLevel) {
+  EXPECT_EQ(result_->music, static_cast<int>(content::GameTunes().size()));
+  for (const content::Tune& tune : content::GameTunes()) {
+    SCOPED_TRACE(tune.name);
+    const auto clip = platform::AudioClip::Decode(
+        (Resources() / "Sounds" / "NonLanguage" / (std::string(tune.name) + ".ogg")).string());
+    EXPECT_EQ(size_t(clip->samples()), Samples(content::TuneBeats(tune) * 60 / tune.bpm));
+    EXPECT_NEAR(content::IntegratedLoudness(clip->data(), clip->frequency()),
+                content::kMusicLoudness, 1.0);
+  }
+}
+
+TEST(MusicTest, NotesNameMidiKeys) {
+  struct Case {
+    const char* name;
+    int key;
+  };
+  for (const Case& c : {Case{"C4", 60}, Case{"A4", 69}, Case{"F#3", 54}, Case{"Bb1", 34},
+                        Case{"C-1", -1}, Case{"H2", -1}, Case{"C", -1}, Case{"E#x", -1}}) {
+    SCOPED_TRACE(c.name);
+    if (c.key < 0) {
+      EXPECT_THROW(content::MidiNote(c.name), std::runtime_error);
+    } else {
+      EXPECT_EQ(content::MidiNote(c.name), c.key);
+    }
+  }
+}
+
+// A tiny tune as a MIDI file: the header, the tempo, and each note's on and
+// off at its beat (480 ticks a beat), the second pass right after the first.
+TEST(MusicTest, ATuneBecomesAMidiFileWithItsNotesOnTheBeat) {
+  const content::Tune tune{"t", 120, {{0, 100, "C4:1 -:1", "sine"}}};
+  const std::vector<std::uint8_t> midi = content::TuneMidi(tune, 2, 0);
+  const std::vector<std::uint8_t> head = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 1, 0xE0};
+  ASSERT_GT(midi.size(), head.size());
+  EXPECT_TRUE(std::equal(head.begin(), head.end(), midi.begin()));
+  const std::vector<std::uint8_t> track(midi.begin() + 22, midi.end());
+  const std::vector<std::uint8_t> expected = {
+      0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,  // 120 bpm
+      0x00, 0xC0, 0x00,                          // piano
+      0x00, 0x90, 60,   100,                     // on at 0
+      0x83, 0x3A, 0x80, 60,   0,                 // off at 0.92 beat (442 ticks)
+      0x84, 0x06, 0x90, 60,   100,               // on at beat 2 (960)
+      0x83, 0x3A, 0x80, 60,   0,                 // off at 2.92 beats
+      0x84, 0x06, 0xFF, 0x2F, 0x00,              // end at beat 4
+  };
+  EXPECT_EQ(track, expected);
+  const content::Tune uneven{"u", 120, {{0, 100, "C4:1", "sine"}, {32, 100, "C2:2", "tri"}}};
+  EXPECT_THROW(content::TuneBeats(uneven), std::runtime_error);
+}
+
+TEST(MusicTest, WithoutFluidSynthOurSynthesizerPlaysTheTune) {
+  const content::Tune& tune = content::GameTunes().front();
+  std::string why;
+  const std::vector<float> s = content::RenderTune(tune, kRate, std::nullopt, "", &why);
+  EXPECT_EQ(s.size(), Samples(content::TuneBeats(tune) * 60 / tune.bpm));
+  EXPECT_TRUE(why.empty());
+  double peak = 0;
+  for (float x : s) peak = std::max(peak, double(std::abs(x)));
+  EXPECT_GT(peak, 0.05);
+}
+
+TEST(LoudnessTest, NormalisingReachesTheTargetWithinThePeakCeiling) {
+  constexpr int kR = 22050;
+  struct Case {
+    const char* name;
+    float amplitude;
+    float duty;  // share of the clip that sounds: a short click is peaky
+    bool atTarget;
+  };
+  for (const Case& c : {Case{"a quiet tone", 0.01f, 1, true}, Case{"a loud tone", 0.9f, 1, true},
+                        Case{"a short click", 0.5f, 0.01f, false}, Case{"silence", 0, 1, false}}) {
+    SCOPED_TRACE(c.name);
+    std::vector<float> s(kR);
+    for (size_t i = 0; i < s.size() * c.duty; ++i)
+      s[i] = c.amplitude * std::sin(2 * 3.14159265f * 440 * static_cast<float>(i) / kR);
+    content::NormaliseLoudness(s, kR);
+    double peak = 0;
+    for (float x : s) peak = std::max(peak, double(std::abs(x)));
+    EXPECT_LE(peak, content::kClipPeakCeiling + 1e-6);
+    if (c.atTarget) {
+      EXPECT_NEAR(content::IntegratedLoudness(s, kR), content::kClipLoudness, 0.1);
+    } else if (c.amplitude > 0) {
+      EXPECT_NEAR(peak, content::kClipPeakCeiling, 1e-4);  // held by its peak
+    } else {
+      EXPECT_EQ(peak, 0);
+    }
+  }
+}
+
 TEST_F(ShippedSoundsTest, TheRatingDialogueHasItsModuleFallbackPerLanguage) {
   for (const char* language : {"English", "Russian"}) {
     const fs::path fallback =
@@ -190,7 +324,7 @@ TEST_F(ShippedSoundsTest, MountedFoldersGiveEveryClipByName) {
   const auto lounge =
       platform::Resources::Load<platform::AudioClip>("Sounds/NonLanguage/Kid lounge 5");
   ASSERT_NE(lounge, nullptr);
-  EXPECT_EQ(names("Sounds/NonLanguage/").size(), size_t(result_->effects));
+  EXPECT_EQ(names("Sounds/NonLanguage/").size(), size_t(result_->effects + result_->music));
 }
 
 // Small tables of our own for the generator's rules.

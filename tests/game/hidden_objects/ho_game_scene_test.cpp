@@ -4,6 +4,7 @@
 // ways out (back key, back button, the result's map and restart buttons).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@
 #include "game/hidden_objects/drawer.h"
 #include "game/hidden_objects/hidden_object.h"
 #include "game/hidden_objects/hiding_place.h"
+#include "game/hidden_objects/hint_hand.h"
 #include "game/hidden_objects/ho_level.h"
 #include "game/hidden_objects/ho_manager.h"
 #include "game/hidden_objects/ho_spawn.h"
@@ -351,6 +353,75 @@ TEST_F(HOGameSceneTest, EveryLevelPlayedByTapsEndsWithThreeStars) {
   EXPECT_EQ(met.size(), 4u);
 }
 
+// The idle line waits a whole period after anything a searching child does:
+// a find, or a tap that opens a hiding place.
+TEST_F(HOGameSceneTest, AFindOrOpeningAHidingPlacePutsOffTheIdleLine) {
+  constexpr float kIntroSeconds = 4;  // two lines of 1 s and the pause between them, and more
+  using Kelto::Audio::AudioController;
+  using Kelto::Audio::StreamGroup;
+  auto idleLine = [] { return AudioController::IsSoundPlaying("uv-brm-120", StreamGroup::VOICE); };
+  for (const bool find : {true, false}) {
+    SCOPED_TRACE(find ? "a find" : "a hiding place opened");
+    ASSERT_TRUE(Open(true, 1));
+    const float period = HOManager::Instance->_hintController->period();
+    const float opened = platform::Time::time();
+    // Well into the first period (after the introduction), something of the
+    // kind in sight, which the wall may have to bring: without the restart
+    // the line would come seconds before a period after the tap.
+    const std::vector<HiddenItem> items = Survey();
+    auto pick = items.end();
+    ASSERT_TRUE(w.StepUntil(
+        [&] {
+          pick = std::find_if(items.begin(), items.end(), [&](const HiddenItem& h) {
+            return (find ? h.hiding == Hiding::None : h.hiding != Hiding::None) &&
+                   InView(CentreOf(h.furniture ? *h.furniture : h.item->gameObject()));
+          });
+          return platform::Time::time() - opened > kIntroSeconds && pick != items.end();
+        },
+        period - 1));
+    ASSERT_FALSE(idleLine());
+    w.TapWorld(CentreOf(find ? pick->item->gameObject() : *pick->furniture));
+    const float tapped = platform::Time::time();
+    ASSERT_TRUE(w.StepUntil(idleLine, period + 1));
+    EXPECT_GE(platform::Time::time() - tapped, period - 0.1f);
+  }
+}
+
+// The hint button's "it's right here" is true even for an item the wall has
+// carried out of sight: the wall brings it back at once and the hand points.
+TEST_F(HOGameSceneTest, TheHintBringsAnItemOutOfSightIntoViewAndPointsAtIt) {
+  ASSERT_TRUE(Open(true, 1));
+  w.StepSeconds(3);  // past the introduction
+  // Find what is in sight until nothing is: the rest lies out of view.
+  std::vector<HiddenItem> left = Survey();
+  for (bool found = true; found;) {
+    found = false;
+    for (auto it = left.begin(); it != left.end(); ++it) {
+      if (!InView(CentreOf(it->item->gameObject()))) continue;
+      Find(*it);
+      left.erase(it);
+      found = true;
+      break;
+    }
+  }
+  ASSERT_FALSE(left.empty());
+  ASSERT_TRUE(ui().GetReloadingButton()->IsReloaded());
+
+  TapButton(ui().transform(), "SafeArea/HintButton");
+  Game::HiddenObject* hinted = level().lastHinted();
+  ASSERT_NE(hinted, nullptr);
+  const bool outOfSight = std::any_of(left.begin(), left.end(),
+                                      [&](const HiddenItem& h) { return h.item.get() == hinted; });
+  ASSERT_TRUE(outOfSight) << "the hint chose an item in sight";
+  // Much sooner than the wall's own sweep would bring it.
+  ASSERT_TRUE(w.StepUntil([&] { return InView(hinted->transform().position()); }, 3));
+  Game::HintHand& hand = *HOManager::Instance->_hintHand;
+  EXPECT_TRUE(hand.IsShowing());
+  EXPECT_LT(Vec3::Distance(hand.transform().position(), hinted->transform().position()), 0.01f);
+  w.StepSeconds(Game::HintHand::kShowSeconds);
+  EXPECT_FALSE(hand.IsShowing());
+}
+
 TEST_F(HOGameSceneTest, AStaticRoomLeftIdleEndsByItsClockWithOneStar) {
   using Kelto::Audio::AudioController;
   using Kelto::Audio::StreamGroup;
@@ -415,7 +486,7 @@ TEST_F(HOGameSceneTest, TheWaysOutLeadToTheMapsPanelOrTheSameLevelAgain) {
         break;
       case Exit::BackButton:
         w.StepSeconds(2);
-        TapButton(ui().transform(), "BackButton");
+        TapButton(ui().transform(), "SafeArea/BackButton");
         break;
       case Exit::MapButton:
       case Exit::Restart:

@@ -88,9 +88,11 @@ TEST(FramingScenes, EveryTouchTargetIsLargeEnoughForSmallFingers) {
     int targets;
   };
   const Case cases[] = {
-      // Four buttons, the panel's three toggles, two flags and its close button.
-      {Scenes::MainMenu, "Menu Canvas", "Menu Canvas/SettingsButton", 10},
-      {Scenes::LivingRoom, "Skip Canvas", nullptr, 1},
+      // Four buttons, the panel's three toggles and its captions setting, two
+      // flags and its close button.
+      {Scenes::MainMenu, "Menu Canvas", "Menu Canvas/SafeArea/SettingsButton", 11},
+      // The skip button and the ear ("say it again").
+      {Scenes::LivingRoom, "Skip Canvas", nullptr, 2},
   };
   for (const Case& c : cases) {
     if (!w.Settled(c.scene)) {
@@ -103,7 +105,7 @@ TEST(FramingScenes, EveryTouchTargetIsLargeEnoughForSmallFingers) {
       w.Tap(c.open);
       w.StepSeconds(0.5f);
     }
-    for (auto* o : {StoryWorld::Find("Skip Canvas/SkipButton")})
+    for (auto* o : {StoryWorld::Find("Skip Canvas/SafeArea/SkipButton")})
       if (o) o->SetActive(true);
     int count = 0;
     ExpectLargeTargets(canvas->transform(), count);

@@ -11,6 +11,7 @@
 
 #include "game/characters/brumo_family_character_animations.h"
 #include "game/characters/character_eyes_controller.h"
+#include "game/characters/dadedu_speech.h"
 #include "game/helpers/qdo_virtual.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/living_room_end_manager.h"
@@ -21,8 +22,10 @@
 #include "platform/loop/time.h"
 #include "platform/render/animator.h"
 #include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
 #include "scenes/scene_loader_base.h"
 #include "tests/game/living_room/story_world.h"
+#include "tests/game/minigames/games/game_scene_world.h"
 
 namespace {
 
@@ -69,7 +72,7 @@ platform::Camera* MainCamera() {
 }
 
 platform::GameObject* SkipButton() {
-  return StoryWorld::Find("Skip Canvas/SkipButton");
+  return StoryWorld::Find("Skip Canvas/SafeArea/SkipButton");
 }
 
 // Runs the world until `done` while recording the lines.
@@ -177,7 +180,7 @@ TEST(LivingRoomStory, TheSkipButtonAppearsWithTheChildrenAndEndsTheSceneAtOnce) 
   EXPECT_TRUE(w.Settled(Scenes::LivingRoom));
 
   ASSERT_TRUE(w.StepUntil([&] { return skip->activeSelf(); }, 10));
-  w.Tap("Skip Canvas/SkipButton");
+  w.Tap("Skip Canvas/SafeArea/SkipButton");
   EXPECT_TRUE(Kelto::SceneManagement::SceneLoaderBase::IsLoadingLevel());
   Recorder r;
   ASSERT_TRUE(RunRecording(
@@ -279,6 +282,34 @@ TEST_F(ParrotTest, EatingHoldsWhileTheBooleanIsOn) {
   parrot->Attack();  // an attack interrupts the meal and returns to it
   EXPECT_TRUE(w.StepUntil([&] { return State() == "Attack"; }, 0.2f));
   EXPECT_TRUE(w.StepUntil([&] { return State() == "Eat"; }, 2));
+}
+
+}  // namespace
+
+namespace {
+
+// Once Mother has thanked them the family celebrates, in the moments the
+// script leaves before the map: confetti, Brumo's jump, Dadedu's cheer.
+TEST(LivingRoomEndStory, TheFamilyCelebratesAfterMothersLineAndStillReachesTheMap) {
+  using Game::Characters::BrumoFamilyCharacterModel;
+  testing_support::GameSceneWorld w;
+  ASSERT_TRUE(w.SwitchTo(Scenes::LivingRoomEnd));
+  auto* confetti = StoryWorld::Find("Living Room/Confetti");
+  ASSERT_NE(confetti, nullptr);
+  auto* burst = confetti->GetComponent<platform::ParticleSystem>();
+  auto& brumo = testing_support::GameSceneWorld::Model("Family/Brumo");
+  ASSERT_TRUE(w.StepUntil([] { return StoryWorld::Playing("m-1", kVoice); }, 5));
+  EXPECT_FALSE(burst->isPlaying());  // not while she speaks
+  ASSERT_TRUE(w.StepUntil([] { return !StoryWorld::Playing("m-1", kVoice); }, 10));
+  w.Step();
+  w.Step();
+  EXPECT_TRUE(burst->isPlaying());
+  EXPECT_EQ(brumo.skeletonAnimation->state()
+                .GetCurrent(BrumoFamilyCharacterModel::GENERAL_TRACKINDEX)
+                .animationName(),
+            Game::Characters::BrumoFamilyCharacterAnimations::Jump);
+  EXPECT_EQ(w.spoken().back(), Game::Speeches::DadeduSpeech::HoorayHooray);
+  EXPECT_TRUE(w.WaitForMap(10));
 }
 
 }  // namespace

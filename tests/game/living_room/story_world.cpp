@@ -9,12 +9,12 @@
 #include "game/progress/map_controller.h"
 #include "game/scene_loader.h"
 #include "platform/audio/audio_clip.h"
-#include "platform/render/camera.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene.h"
 #include "scenes/scene_loader_base.h"
 #include "scenes/service_fade.h"
 #include "services/analytics_manager.h"
+#include "tests/game/content/silent_tunes.h"
 
 namespace testing_support {
 
@@ -26,12 +26,6 @@ FrameworkWorldOptions Options() {
   o.scenes = {};
   o.world.resources_dir = BRUMO_RESOURCES_DIR;
   return o;
-}
-
-void BuildStandInMap(platform::Scene& scene) {
-  platform::GameObject& camera = platform::GameObject::Create("Main Camera", scene);
-  camera.transform().localPosition({0, 0, -10});
-  camera.AddComponent<platform::Camera>().isMain(true);
 }
 
 }  // namespace
@@ -69,12 +63,12 @@ StoryWorld::StoryWorld(std::function<void()> before_start, Clips clips)
     : FrameworkWorld(Options()) {
   ResetGameState();
   content::RegisterBuildScenes(scenes());
-  if (scenes().GetBuildIndexByName("Map") < 0) RegisterScene("Map", BuildStandInMap);
   constexpr int kRate = 1000;
   for (const auto& [name, seconds] : clips)
     platform::Resources::RegisterAsset<platform::AudioClip>(
         "Sounds/NonLanguage/" + name,
         platform::AudioClip::Create(name, static_cast<int>(seconds * kRate), 1, kRate, {}));
+  RegisterSilentTunes(kRate);
   if (before_start) before_start();
   Start();
   StepUntil([] { return !Kelto::SceneManagement::ServiceFade::covering(); }, 5);

@@ -1,8 +1,7 @@
 // A world for the framing scenes: the build's own scenes and templates
 // (content::RegisterBuildScenes) started from "InitScene" and settled on the
 // main menu, silent clips of known lengths for the voices and sounds these
-// scenes use, and the game's statics fresh. When the build has no "Map"
-// scene yet, an empty stand-in with a camera takes its place.
+// scenes use, and the game's statics fresh.
 //
 // `before_start` runs once the scenes are registered and before the first
 // scene starts (set preferences or the unlock switch there).

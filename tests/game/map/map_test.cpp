@@ -65,7 +65,8 @@ class SelfFinishingLevel : public platform::Component {
 };
 
 std::map<std::string, platform::SceneBuilder> Builders() {
-  std::map<std::string, platform::SceneBuilder> b{{"Map", content::BuildMap}};
+  std::map<std::string, platform::SceneBuilder> b{{"Map", content::BuildMap},
+                                                  {"MainMenu", [](platform::Scene&) {}}};
   for (int i = 1; i <= kPoints; ++i) {
     b["Game" + std::to_string(i)] = [](platform::Scene&) {
       platform::GameObject::Create("Level").AddComponent<SelfFinishingLevel>();
@@ -132,6 +133,9 @@ class MapTest : public ::testing::Test {
   }
   MapAdditional& Panel() {
     return *MapController::Instance->gameObject().GetComponentInChildren<MapAdditional>(true);
+  }
+  platform::GameObject& HomeButton() {
+    return MapController::Instance->transform().Find("SafeArea/HomeButton")->gameObject();
   }
   void Tap(platform::GameObject& o) {
     w.TapScreen(o.GetComponent<platform::RectTransform>()->worldRect().center());
@@ -271,6 +275,37 @@ TEST_F(MapTest, TheOpenPanelCancelsTheAutorunAndClosingItArmsItDoubled) {
   EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel());
   w.StepSeconds(0.4f);
   EXPECT_EQ(Target(), "Game1");
+}
+
+TEST_F(MapTest, TheHomeButtonAndTheBackKeyLeadBackToTheMenu) {
+  for (const bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "back key" : "home button");
+    EnterMapAndLook();
+    if (byKey) {
+      w.PressBack();
+    } else {
+      Tap(HomeButton());
+    }
+    EXPECT_EQ(Target(), "MainMenu");
+    EXPECT_TRUE(w.WaitForScene(Scenes::MainMenu, 5));
+  }
+}
+
+TEST_F(MapTest, WithThePanelOpenTheBackKeyClosesThePanelFirst) {
+  EnterMapAndLook();
+  Tap(Panel()._openPanelButton->gameObject());
+  ASSERT_TRUE(Panel().IsActive());
+  EXPECT_FALSE(HomeButton().activeInHierarchy());  // hidden with the map under the panel
+
+  w.PressBack();
+  EXPECT_FALSE(Panel().IsActive());
+  EXPECT_TRUE(HomeButton().activeInHierarchy());
+  w.StepSeconds(0.5f);
+  EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel());
+  EXPECT_EQ(Game::SceneLoader::GetCurrentScene(), Scenes::Map);
+
+  w.PressBack();
+  EXPECT_TRUE(w.WaitForScene(Scenes::MainMenu, 5));
 }
 
 TEST_F(MapTest, AnIdleOpenPanelClosesByItselfAndTheAutorunCarriesOn) {

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "audio/audio_controller_base.h"
 #include "core/kelto_settings.h"
+#include "game/characters/brumo_family_character_animations.h"
 #include "game/progress/game_progress.h"
 #include "game/scene_loader.h"
 #include "localization/lang_toggle.h"
@@ -20,6 +22,7 @@
 #include "scenes/scene_loader_base.h"
 #include "services/analytics_manager.h"
 #include "tests/game/living_room/story_world.h"
+#include "tests/game/minigames/games/game_scene_world.h"
 #include "ui/audio_toggle.h"
 #include "ui/settings_panel.h"
 
@@ -106,7 +109,7 @@ TEST(MainMenu, TheSettingsPanelHoldsTheSoundTogglesAndTheLanguagePicker) {
   ASSERT_NE(panel, nullptr);
   EXPECT_FALSE(panel->isVisible());
 
-  w.Tap("Menu Canvas/SettingsButton");
+  w.Tap("Menu Canvas/SafeArea/SettingsButton");
   w.StepSeconds(0.5f);
   ASSERT_TRUE(panel->isVisible());
 
@@ -145,6 +148,36 @@ TEST(MainMenu, TheSettingsPanelHoldsTheSoundTogglesAndTheLanguagePicker) {
   w.StepSeconds(0.5f);
   EXPECT_FALSE(panel->isVisible());
   EXPECT_TRUE(w.Settled(Scenes::MainMenu));
+}
+
+}  // namespace
+
+namespace {
+
+// A tap on Brumo or Dadedu in the menu: a wave and a greeting, heard through
+// however often the child taps, and again once it has ended.
+TEST(MainMenu, ATapOnACharacterGetsAWaveAndAGreeting) {
+  struct Case {
+    const char* character;
+    const char* line;
+  };
+  for (const Case& c : {Case{"Family/Brumo", "brm-69"}, Case{"Family/Dadedu", "ji-12"}}) {
+    SCOPED_TRACE(c.character);
+    testing_support::GameSceneWorld w;
+    ASSERT_TRUE(w.Settled(Game::Scenes::MainMenu));
+    auto& model = testing_support::GameSceneWorld::Model(c.character);
+    w.TapObject(c.character);
+    w.TapObject(c.character);  // while he speaks: nothing new
+    EXPECT_EQ(w.spoken(), std::vector<std::string>{c.line});
+    EXPECT_GT(model.PlayingSoundDuration(), 0);
+    EXPECT_EQ(model.skeletonAnimation->state()
+                  .GetCurrent(Game::Characters::BrumoFamilyCharacterModel::HANDS_TRACKINDEX)
+                  .animationName(),
+              Game::Characters::BrumoFamilyCharacterAnimations::Happy);
+    w.StepSeconds(testing_support::GameSceneWorld::kLineSeconds + 0.2f);
+    w.TapObject(c.character);
+    EXPECT_EQ(w.spoken(), (std::vector<std::string>{c.line, c.line}));
+  }
 }
 
 }  // namespace

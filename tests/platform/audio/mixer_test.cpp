@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -187,7 +189,15 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 {0.2f, 0.3f, 0, 0, 0},
                 false},
-        MixCase{"output_is_clamped", 1, kOut, {1, -1, 1}, With(), 0, 1, 1, {1, -1}}),
+        MixCase{"full_scale_is_limited_to_the_ceiling",
+                1,
+                kOut,
+                {1, -1, 1},
+                With(),
+                0,
+                1,
+                1,
+                {Mixer::kLimiterCeiling, -Mixer::kLimiterCeiling}}),
     [](const ::testing::TestParamInfo<MixCase>& info) { return info.param.label; });
 
 TEST(MixerTest, VoicesAddUpAndPausesHoldPositions) {
@@ -221,6 +231,37 @@ TEST(MixerTest, VoicesAddUpAndPausesHoldPositions) {
   EXPECT_FALSE(mixer.State(0).active);
   EXPECT_FALSE(mixer.State(0).ended);  // stopped, not played out
   EXPECT_EQ(mixer.activeVoices(), 1);
+}
+
+// Thirty-two loud sources at full volume sum far past full scale: the
+// limiter keeps every sample under the ceiling, and once the burst is over a
+// quiet sound plays at its own level again.
+TEST(MixerLimiterTest, ThirtyTwoLoudSourcesNeverClipAndTheGainComesBack) {
+  constexpr int kRate = 48000;
+  constexpr int kSources = 32;
+  std::vector<std::shared_ptr<const AudioClip>> clips;
+  for (int i = 0; i < kSources; ++i) {
+    std::vector<float> data(kRate / 2);
+    for (size_t k = 0; k < data.size(); ++k)
+      data[k] = 0.9f * std::sin(0.002f * static_cast<float>(k) * static_cast<float>(i + 1));
+    clips.push_back(AudioClip::Create("loud", static_cast<int>(data.size()), 1, kRate, data));
+  }
+  Mixer mixer(kRate, 2, kSources + 1);
+  for (int i = 0; i < kSources; ++i)
+    mixer.Start(static_cast<uint32_t>(i), 1, clips[static_cast<size_t>(i)].get(), With(), 0);
+  std::vector<float> out(kRate * 2);  // 1 s: the burst (0.5 s) and after it
+  mixer.Mix(out.data(), kRate);
+  float loudest = 0;
+  for (float s : out) loudest = std::max(loudest, std::fabs(s));
+  EXPECT_LE(loudest, Mixer::kLimiterCeiling + 1e-6f);
+  EXPECT_GT(loudest, 0.9f);  // limited, not silenced
+
+  auto quiet = AudioClip::Create("quiet", 100, 1, kRate, std::vector<float>(100, 0.25f));
+  mixer.Start(kSources, 2, quiet.get(), With(), 0);
+  std::vector<float> tail(200);
+  mixer.Mix(tail.data(), 100);
+  EXPECT_NEAR(tail[0], 0.25f, 1e-4f);
+  EXPECT_NEAR(tail[199], 0.25f, 1e-4f);
 }
 
 struct AdvanceCase {

@@ -78,8 +78,8 @@ void Game10Manager::Tutorial_DragBoxes() {
   if (!helper) return;
   // Only the big box: the others wait for the one under them.
   if (Ref<SimpleDragController> box = helper->BigBoxDragController()) {
-    box->DragComplete += platform::Bind<void()>(this, &Game10Manager::BigBoxPlaced);
     box->SetActive(true);
+    box->DragComplete += platform::Bind<void()>(this, &Game10Manager::BigBoxPlaced);
   }
   helper->BigBoxHelp();
 }
@@ -90,8 +90,8 @@ void Game10Manager::BigBoxPlaced() {
   if (Ref<SimpleDragController> big = helper->BigBoxDragController())
     big->DragComplete -= platform::Bind<void()>(this, &Game10Manager::BigBoxPlaced);
   if (Ref<SimpleDragController> box = helper->MediumBoxDragController()) {
-    box->DragComplete += platform::Bind<void()>(this, &Game10Manager::MediumBoxPlaced);
     box->SetActive(true);
+    box->DragComplete += platform::Bind<void()>(this, &Game10Manager::MediumBoxPlaced);
   }
   helper->MediumBoxHelp();
 }
@@ -102,8 +102,8 @@ void Game10Manager::MediumBoxPlaced() {
   if (Ref<SimpleDragController> medium = helper->MediumBoxDragController())
     medium->DragComplete -= platform::Bind<void()>(this, &Game10Manager::MediumBoxPlaced);
   if (Ref<SimpleDragController> box = helper->SmallBoxDragController()) {
-    box->DragComplete += platform::Bind<void()>(this, &Game10Manager::SmallBoxPlaced);
     box->SetActive(true);
+    box->DragComplete += platform::Bind<void()>(this, &Game10Manager::SmallBoxPlaced);
   }
   helper->SmallBoxHelp();
 }

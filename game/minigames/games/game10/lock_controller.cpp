@@ -15,12 +15,15 @@ float LockController::Open() {
   if (!_animator) return 0;
   _animator->SetTrigger(OPEN_TRIGGERNAME);
   const float length = _animator->GetCurrentAnimatorStateInfo().length;
-  // Untracked and unscaled: the click belongs to the lock, not to the script.
+  // Untracked and unscaled: the click belongs to the lock, not to the script,
+  // and is not heard once the lock's scene is gone.
+  platform::Ref<LockController> self(this);
   platform::Tweens::DelayedCall(
       length / 2,
-      [] {
-        Kelto::Audio::AudioController::PlaySound(Speeches::Sounds::OpenLock,
-                                                 Kelto::Audio::StreamGroup::FX);
+      [self] {
+        if (self)
+          Kelto::Audio::AudioController::PlaySound(Speeches::Sounds::OpenLock,
+                                                   Kelto::Audio::StreamGroup::FX);
       },
       true);
   return length;

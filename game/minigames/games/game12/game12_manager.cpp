@@ -164,7 +164,10 @@ void Game12Manager::Tutorial_Joy() {
   door->SetActive(false);
   // Acting for the player raises no touch-up: the door's hint stops here.
   if (helper->_doorHelper) helper->_doorHelper->SetHelperActive(false);
-  const float line = CharactersJoy();
+  CharactersJoy();
+  // Read from Brumo, not from the joy's handle: a line that did not start
+  // has no time left here, where its handle would answer a stand-in.
+  const float line = Brumo() ? Brumo()->PlayingSoundDuration() : 0;
   After(line + delay_long, [](Game12Manager& m) { m.Tutorial_End(); });
 }
 

@@ -10,6 +10,7 @@
 #include "scenes/scene_loader_base.h"
 #include "scenes/service_fade.h"
 #include "services/analytics_manager.h"
+#include "tests/game/content/silent_tunes.h"
 
 namespace testing_support {
 
@@ -50,6 +51,7 @@ MinigameWorld::MinigameWorld(std::map<std::string, platform::SceneBuilder> build
     platform::Resources::RegisterAsset<platform::AudioClip>(
         "Sounds/NonLanguage/" + name,
         platform::AudioClip::Create(name, static_cast<int>(seconds * kRate), 1, kRate, {}));
+  RegisterSilentTunes(kRate);
   Start();
   log().Clear();
 }

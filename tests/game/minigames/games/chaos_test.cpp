@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/placeholder_level.h"
 #include "core/pause_manager.h"
 #include "game/helpers/qdo_virtual.h"
 #include "game/progress/game_progress.h"
@@ -154,8 +153,6 @@ TEST_P(MinigameChaos, EveryRunLeavesTheLevelWithoutErrorsOrStalls) {
     Game::GameProgress::SetNotCompleted(level);
     w.log().Clear();
     ASSERT_TRUE(w.StartLevel(level));
-    if (content::IsPlaceholderScene(*platform::SceneManager::Get().activeScene()))
-      GTEST_SKIP() << Game::ToString(level) << " is a stand-in";
     Child child(w, seed);
     child.PlayAround();
 

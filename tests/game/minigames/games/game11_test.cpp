@@ -11,6 +11,7 @@
 #include "game/minigames/games/game11/blanket_controller.h"
 #include "game/minigames/games/game11/game11_manager.h"
 #include "game/minigames/interaction/drag_n_drop_3s.h"
+#include "game/minigames/interaction/open_thing_by_touch.h"
 #include "game/progress/game_progress.h"
 #include "platform/object/game_object.h"
 #include "platform/render/animator.h"
@@ -152,9 +153,15 @@ TEST(Game11Test, TheQuiltFallsTheDusterCleansTheMirrorTheRoomLightsUpAndTheDoorO
   EXPECT_FALSE(Manager()->GameHelper()->_mirrorHelper->IsActive);
   EXPECT_TRUE(Manager()->GameHelper()->_dusterHelper->IsActive);
   ExpectDark("when the quilt is down");
-  // A child who looks around first (short of the hint acting): still dark.
-  w.StepSeconds(kHelperActs - 2);
+  // A child who looks around first (short of the hint acting), and taps
+  // the door and the fallen quilt: still dark, the door still shut.
+  w.StepSeconds(kHelperActs / 2);
+  w.TapObject(kDoor);
+  w.TapObject(kBlanket);
+  w.StepSeconds(kHelperActs / 2 - 2);
   ExpectDark("while the duster waits");
+  EXPECT_FALSE(GameSceneWorld::Object(kDoor).GetComponent<Game::OpenThingByTouch>()->IsOpen());
+  EXPECT_EQ(falls, 1);
 
   w.DragObject(kDuster, kDusterPlace);
   EXPECT_FALSE(GameSceneWorld::Touchable(kDuster));
