@@ -35,11 +35,9 @@ struct Options {
     int id = 0;
   };
   std::optional<HOLevel> ho_level;
-<<<<<<< HEAD
   // Seed of the game's random choices; none: fixed headless, from the
   // system's entropy in a window.
   std::optional<uint64_t> seed;
-=======
   // What the simulated phone's store answers at start-up: no update, a
   // check that throws, one that never answers, or an update of `megabytes`
   // downloading at `megabytes_per_second`.
@@ -58,7 +56,6 @@ struct Options {
     double seconds = 0;
   };
   std::vector<Tap> taps;
->>>>>>> main
 };
 
 struct ParseResult {
