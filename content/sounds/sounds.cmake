@@ -13,6 +13,9 @@ target_link_libraries(brumo_sound_content PUBLIC brumo_platform PRIVATE PkgConfi
 target_link_libraries(brumo_content PUBLIC brumo_sound_content)
 
 set(BRUMO_GENERATED_RESOURCES_DIR ${CMAKE_BINARY_DIR}/generated/resources)
+# Tests read them here; the game finds them beside its binary (app/run.cpp).
+target_compile_definitions(brumo_source_resources
+  INTERFACE BRUMO_GENERATED_RESOURCES_DIR="${BRUMO_GENERATED_RESOURCES_DIR}")
 
 file(GLOB BRUMO_VOICE_TABLES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/voices/*.tsv)
 # Recorded lines replace generated ones (voices/recorded/README.md).

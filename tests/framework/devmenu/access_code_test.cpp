@@ -22,6 +22,10 @@ struct CodeCase {
   std::string expected;
   bool matches;
 };
+// Failures and test lists name the case, not its bytes.
+void PrintTo(const CodeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class AccessCodeMatches : public ::testing::TestWithParam<CodeCase> {};
 

@@ -119,6 +119,10 @@ struct LanguageCase {
   const char* name;
   Language language;
 };
+// Failures and test lists name the case, not its bytes.
+void PrintTo(const LanguageCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class CaptionWordsTest : public ::testing::TestWithParam<LanguageCase> {
  protected:

@@ -156,6 +156,10 @@ struct OpeningCase {
   int more_taps;
   bool opens;
 };
+// Failures and test lists name the case, not its bytes.
+void PrintTo(const OpeningCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class HiddenMenuOpening : public HiddenMenuTest,
                           public ::testing::WithParamInterface<OpeningCase> {};
@@ -190,6 +194,10 @@ struct CodeCase {
   bool press_cancel;
   bool opens;
 };
+// Failures and test lists name the case, not its bytes.
+void PrintTo(const CodeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class HiddenMenuCode : public HiddenMenuTest, public ::testing::WithParamInterface<CodeCase> {};
 

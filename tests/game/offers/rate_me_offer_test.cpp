@@ -157,6 +157,10 @@ struct LimitCase {
   int rounds_until_blocked;
   const char* key;
 };
+// Failures and test lists name the case, not its bytes.
+void PrintTo(const LimitCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class RateMeLimitTest : public RateMeTest, public ::testing::WithParamInterface<LimitCase> {};
 
