@@ -93,19 +93,14 @@ TEST_F(StartupStoryTest, TheFirstSceneBecomesActiveBehindTheFadeAndTheFadeClears
   }
   const std::vector<std::string> expected = {
       "Started in InitScene: switch to the first scene MainMenu at the end of the frame",
-      "Apply TransitionHandlerMain: MainMenu",
-      "Prepare default transition",
+      "Apply TransitionHandlerMain: MainMenu", "Prepare default transition",
       "Call Screen Obscured event",
       // The game's offers (the sleepless-screen offer is always asked).
-      "Initialize Scene Offers count: 1",
-      "Check Scene Offers found: 1",
-      "All Offers are checked and skipped",
-      "Start load action of TransitionHandlerMain: MainMenu",
+      "Initialize Scene Offers count: 1", "Check Scene Offers found: 1",
+      "All Offers are checked and skipped", "Start load action of TransitionHandlerMain: MainMenu",
       // The shipped settings load the English text table before the first scene.
-      "Load resources for scene count: 1",
-      "Load resources for scene: LanguageText/Textenglish",
-      "Load resources for scene done!",
-      "Load target scene: MainMenu",
+      "Load resources for scene count: 1", "Load resources for scene: LanguageText/Textenglish",
+      "Load resources for scene done!", "Load target scene: MainMenu",
       "Complete TransitionHandlerMain: MainMenu"};
   EXPECT_EQ(lines, expected);
 }

@@ -15,8 +15,8 @@ using Kelto::KeltoDebug;
 using Kelto::KeltoDebugExtensions;
 using platform::LogLevel;
 using testing_support::FrameworkWorld;
-using testing_support::Settled;
 using testing_support::FrameworkWorldOptions;
+using testing_support::Settled;
 
 struct ChannelCase {
   KeltoDebug channel;

@@ -29,8 +29,8 @@ namespace {
 
 using Kelto::Utils;
 using testing_support::FrameworkWorld;
-using testing_support::Settled;
 using testing_support::FrameworkWorldOptions;
+using testing_support::Settled;
 
 TEST(UtilsCopies, RemoveAtOutsideGivesAFullCopy) {
   const std::vector<int> a = {1, 2, 3};

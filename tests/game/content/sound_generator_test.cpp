@@ -169,7 +169,7 @@ TEST_F(ShippedSoundsTest, EffectsAndMusicDecodeWithTheirRecipesLengthAndStayAudi
 // their recipe's level. Lossy coding moves the level a little, and more for
 // the noisy effects (paper, a broom), which it codes less faithfully.
 TEST_F(ShippedSoundsTest, VoicesAndEffectsPlayAtOneLoudness) {
-  constexpr double kCodingSlack = 0.7;        // LU
+  constexpr double kCodingSlack = 0.7;       // LU
   constexpr double kNoisyCodingSlack = 2.5;  // LU
   auto measure = [](const fs::path& file, double* peak) {
     const auto clip = platform::AudioClip::Decode(file.string());
