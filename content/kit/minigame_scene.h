@@ -49,6 +49,12 @@ struct MinigameRoom {
   bool beams = false;  // sloping roof beams: the attic
 };
 
+// The attic: boarded walls under the roof beams.
+inline constexpr MinigameRoom kAtticRoom{.wall = platform::Color::Hex(0xEAD5B0),
+                                         .stripe = platform::Color::Hex(0xDDC29A),
+                                         .floor = palette::kWoodLight,
+                                         .beams = true};
+
 struct MinigameSetup {
   MinigameRoom room;
   platform::Vec3 brumoAt{-3, kMinigameFloorY, 0};

@@ -55,4 +55,13 @@ platform::SpriteRenderer& Put(platform::GameObject& o, SpritePtr sprite, const s
   return r;
 }
 
+platform::GameObject& PutChild(const std::string& name, platform::Transform& parent,
+                               platform::Vec3 at, SpritePtr sprite, const std::string& layer,
+                               int order) {
+  platform::GameObject& o = platform::GameObject::Create(name, &parent);
+  o.transform().localPosition(at);
+  Put(o, std::move(sprite), layer, order);
+  return o;
+}
+
 }  // namespace content::kit

@@ -34,5 +34,9 @@ void Shade(Pen& d, const platform::Shape& s);
 // A renderer of `sprite` on `o`, on the sorting layer and order given.
 platform::SpriteRenderer& Put(platform::GameObject& o, platform::SpritePtr sprite,
                               const std::string& layer, int order);
+// A new child `name` of `parent` at `at` (local) showing `sprite`.
+platform::GameObject& PutChild(const std::string& name, platform::Transform& parent,
+                               platform::Vec3 at, platform::SpritePtr sprite,
+                               const std::string& layer, int order);
 
 }  // namespace content::kit

@@ -52,10 +52,6 @@ using Game::Game1::StickController;
 
 constexpr float kFloorY = kit::kMinigameFloorY;
 
-// The attic: boarded walls under the roof beams.
-constexpr Color kAtticWall = Color::Hex(0xEAD5B0);
-constexpr Color kAtticStripe = Color::Hex(0xDDC29A);
-
 // The family comes in from the left and looks into the room.
 constexpr Vec3 kBrumoAt{-3, kFloorY, 0};
 constexpr Vec3 kDadeduAt{-5, kFloorY, 0};
@@ -141,8 +137,7 @@ Game::SimpleDragHelper& DragHelper(GameObject& object, Game::Characters::BrumoCh
 
 void BuildGame1(Scene& scene) {
   kit::MinigameSetup setup;
-  setup.room = {
-      .wall = kAtticWall, .stripe = kAtticStripe, .floor = kit::palette::kWoodLight, .beams = true};
+  setup.room = kit::kAtticRoom;
   setup.brumoAt = kBrumoAt;
   setup.dadeduAt = kDadeduAt;
   kit::MinigameScene s = kit::BuildMinigameScene(scene, setup);

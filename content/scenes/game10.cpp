@@ -53,6 +53,7 @@
 #include "content/kit/aim_mark.h"
 #include "content/kit/cloud_bubble.h"
 #include "content/kit/minigame_scene.h"
+#include "content/kit/one_shot_animator.h"
 #include "content/kit/painted.h"
 #include "content/kit/pictures.h"
 #include "content/kit/props/boxes.h"
@@ -203,13 +204,8 @@ class LockPose : public Component {
 };
 
 std::shared_ptr<const AnimatorController> LockAnimator() {
-  auto c = std::make_shared<AnimatorController>("DoorLock");
-  c->AddTrigger(LockController::OPEN_TRIGGERNAME);
-  c->AddState(kLockClosed, kLockTurnSeconds, true);
-  c->AddState(kLockOpening, kLockTurnSeconds)
-      .AddEvent(1.0f, "AnimationLastFrame", Game::AnimationTrigger::LastFrameEvent);
-  c->AddTransition(kLockClosed, kLockOpening).Trigger(LockController::OPEN_TRIGGERNAME);
-  return c;
+  return kit::OneShotAnimator("DoorLock", LockController::OPEN_TRIGGERNAME, kLockClosed,
+                              kLockOpening, kLockTurnSeconds);
 }
 
 GameObject& Place(Transform& parent, const std::string& name, Vec3 at, SpritePtr ghost,

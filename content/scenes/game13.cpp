@@ -83,10 +83,6 @@ using Game::Game13::NewspaperController;
 
 constexpr float kFloorY = kit::kMinigameFloorY;
 
-// The attic: boarded walls under the roof beams.
-constexpr Color kAtticWall = Color::Hex(0xEAD5B0);
-constexpr Color kAtticStripe = Color::Hex(0xDDC29A);
-
 // Dadedu at the left by the post with the crack, Brumo a little further in.
 constexpr Vec3 kDadeduAt{-5.5f, kFloorY, 0};
 constexpr Vec3 kBrumoAt{-2.5f, kFloorY, 0};
@@ -182,8 +178,7 @@ Game::SimpleDragHelper& DragHelper(GameObject& object, const kit::MinigameScene&
 
 void BuildGame13(Scene& scene) {
   kit::MinigameSetup setup;
-  setup.room = {
-      .wall = kAtticWall, .stripe = kAtticStripe, .floor = kit::palette::kWoodLight, .beams = true};
+  setup.room = kit::kAtticRoom;
   setup.brumoAt = kBrumoAt;
   setup.dadeduAt = kDadeduAt;
   kit::MinigameScene s = kit::BuildMinigameScene(scene, setup);

@@ -64,10 +64,6 @@ using Game::Game9::RoofHatchController;
 
 constexpr float kFloorY = kit::kMinigameFloorY;
 
-// The attic: boarded walls under a flat boarded ceiling.
-constexpr Color kAtticWall = Color::Hex(0xEAD5B0);
-constexpr Color kAtticStripe = Color::Hex(0xDDC29A);
-
 // The family at the left, looking into the room.
 constexpr Vec3 kBrumoAt{-3.6f, kFloorY, 0};
 constexpr Vec3 kDadeduAt{-5.6f, kFloorY, 0};
@@ -146,7 +142,8 @@ SpritePtr BannerPicture() {
 
 void BuildGame9(Scene& scene) {
   kit::MinigameSetup setup;
-  setup.room = {.wall = kAtticWall, .stripe = kAtticStripe, .floor = kit::palette::kWoodLight};
+  setup.room = kit::kAtticRoom;
+  setup.room.beams = false;  // the hatch is the ceiling's one feature
   setup.brumoAt = kBrumoAt;
   setup.dadeduAt = kDadeduAt;
   kit::MinigameScene s = kit::BuildMinigameScene(scene, setup);

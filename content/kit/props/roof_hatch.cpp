@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/kit/one_shot_animator.h"
 #include "content/kit/painted.h"
 #include "content/kit/pictures.h"
 #include "game/minigames/framework/animation_trigger.h"
@@ -138,24 +139,11 @@ SpritePtr RailsPicture(float length) {
   });
 }
 
-GameObject& Piece(const char* name, Transform& parent, Vec3 at, SpritePtr sprite, const char* layer,
-                  int order) {
-  GameObject& o = GameObject::Create(name, &parent);
-  o.transform().localPosition(at);
-  Put(o, std::move(sprite), layer, order);
-  return o;
-}
-
 }  // namespace
 
 std::shared_ptr<const AnimatorController> RoofHatchAnimator() {
-  auto c = std::make_shared<AnimatorController>("RoofHatch");
-  c->AddTrigger(kRoofHatchOpen);
-  c->AddState(kRoofHatchClosed, kRoofHatchOpenSeconds, true);
-  c->AddState(kRoofHatchOpening, kRoofHatchOpenSeconds)
-      .AddEvent(1.0f, "AnimationLastFrame", Game::AnimationTrigger::LastFrameEvent);
-  c->AddTransition(kRoofHatchClosed, kRoofHatchOpening).Trigger(kRoofHatchOpen);
-  return c;
+  return OneShotAnimator("RoofHatch", kRoofHatchOpen, kRoofHatchClosed, kRoofHatchOpening,
+                         kRoofHatchOpenSeconds);
 }
 
 SpritePtr RoofHatchLidSprite() {
@@ -205,12 +193,12 @@ RoofHatchProp MakeRoofHatch(Transform& parent, Vec3 at, const RoofHatchOptions& 
   p.root = &root;
   Transform& r = root.transform();
 
-  Piece("Ceiling", r, {}, CeilingPicture(options.ceilingWidth), kInterior, kOrderCeiling);
-  Piece("Shaft", r, {}, ShaftPicture(), kInterior, kOrderShaft);
+  PutChild("Ceiling", r, {}, CeilingPicture(options.ceilingWidth), kInterior, kOrderCeiling);
+  PutChild("Shaft", r, {}, ShaftPicture(), kInterior, kOrderShaft);
   const float length = options.ladderReach + kRailsTop;
-  GameObject& rails = Piece("Rails", r, {kRoofHatchLadderX, kRailsTop, 0}, RailsPicture(length),
-                            kInterior, kOrderRails);
-  Piece("Frame", r, {}, FramePicture(), kInterior, kOrderFrame);
+  GameObject& rails = PutChild("Rails", r, {kRoofHatchLadderX, kRailsTop, 0}, RailsPicture(length),
+                               kInterior, kOrderRails);
+  PutChild("Frame", r, {}, FramePicture(), kInterior, kOrderFrame);
 
   p.ladderClosed = {kRoofHatchLadderX, kRailsTop - kRoofHatchLadderFolded * length};
   p.ladderOpened = {kRoofHatchLadderX, kRailsTop - length};
@@ -219,12 +207,13 @@ RoofHatchProp MakeRoofHatch(Transform& parent, Vec3 at, const RoofHatchOptions& 
   p.ladder = &ladder;
 
   const Vec3 hinge{-kRoofHatchWidth / 2 + kLidInset, kLidInset, 0};
-  GameObject& lid = Piece("Lid", r, hinge, LidPicture(), kInterior, kOrderLid);
+  GameObject& lid = PutChild("Lid", r, hinge, LidPicture(), kInterior, kOrderLid);
   p.lid = &lid;
   p.animator = &lid.AddComponent<Animator>(RoofHatchAnimator());
 
   const Vec3 tie{kLidW - kCordFromEnd, 0, 0};
-  GameObject& cord = Piece("Cord", lid.transform(), tie, CordPicture(), "Interactive", kOrderCord);
+  GameObject& cord =
+      PutChild("Cord", lid.transform(), tie, CordPicture(), "Interactive", kOrderCord);
   const float tall = std::max(kRoofHatchCordTouch, kRoofHatchCordLength);
   p.cordCollider = &cord.AddComponent<BoxCollider2D>(
       Vec2{std::max(kRoofHatchCordTouch, 2 * kKnob), tall}, Vec2{0, -kRoofHatchCordLength / 2});

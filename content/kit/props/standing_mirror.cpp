@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/kit/one_shot_animator.h"
 #include "content/kit/painted.h"
 #include "content/kit/pictures.h"
 #include "game/minigames/framework/animation_trigger.h"
@@ -168,26 +169,11 @@ SpritePtr HeapPicture() {
   });
 }
 
-GameObject& Piece(const char* name, Transform& parent, Vec3 at, SpritePtr sprite, const char* layer,
-                  int order) {
-  GameObject& o = GameObject::Create(name, &parent);
-  o.transform().localPosition(at);
-  Put(o, std::move(sprite), layer, order);
-  return o;
-}
-
 }  // namespace
 
 std::shared_ptr<const AnimatorController> BlanketAnimator() {
-  auto c = std::make_shared<AnimatorController>("Blanket");
-  c->AddTrigger(kBlanketFall);
-  // As long as the fall, so that half the state the trigger leaves is the
-  // middle of the fall.
-  c->AddState(kBlanketCovered, kBlanketFallSeconds, true);
-  c->AddState(kBlanketFalling, kBlanketFallSeconds)
-      .AddEvent(1.0f, "AnimationLastFrame", Game::AnimationTrigger::LastFrameEvent);
-  c->AddTransition(kBlanketCovered, kBlanketFalling).Trigger(kBlanketFall);
-  return c;
+  return OneShotAnimator("Blanket", kBlanketFall, kBlanketCovered, kBlanketFalling,
+                         kBlanketFallSeconds);
 }
 
 SpritePtr MirrorSprite() {
@@ -234,19 +220,19 @@ StandingMirrorProp MakeStandingMirror(Transform& parent, Vec3 foot, const std::s
   p.root = &root;
   Transform& r = root.transform();
 
-  Piece("Stand", r, {}, StandPicture(), kInterior, kOrderStand);
+  PutChild("Stand", r, {}, StandPicture(), kInterior, kOrderStand);
   p.glass = {0, kMirrorGlassY, 0};
-  Piece("Glass", r, p.glass, GlassPicture(), kInterior, kOrderGlass);
-  GameObject& dirt = Piece("Dirt", r, p.glass, DirtPicture(), kInterior, kOrderDirt);
+  PutChild("Glass", r, p.glass, GlassPicture(), kInterior, kOrderGlass);
+  GameObject& dirt = PutChild("Dirt", r, p.glass, DirtPicture(), kInterior, kOrderDirt);
   p.dirt = dirt.GetComponent<SpriteRenderer>();
 
-  GameObject& heap = Piece("Heap", r, {}, HeapPicture(), kInteractive, kOrderBlanket);
+  GameObject& heap = PutChild("Heap", r, {}, HeapPicture(), kInteractive, kOrderBlanket);
   auto* heapPicture = heap.GetComponent<SpriteRenderer>();
   heapPicture->color(heapPicture->color().WithAlpha(0));
 
   const float hangY = kMirrorHeight + kBlanketOver - kBlanketHeight;
   GameObject& blanket =
-      Piece("Blanket", r, {0, hangY, 0}, BlanketPicture(), kInteractive, kOrderBlanket + 1);
+      PutChild("Blanket", r, {0, hangY, 0}, BlanketPicture(), kInteractive, kOrderBlanket + 1);
   p.blanket = &blanket;
   p.blanketCollider = &blanket.AddComponent<BoxCollider2D>(Vec2{kBlanketWidth, kBlanketHeight},
                                                            Vec2{0, kBlanketHeight / 2});
