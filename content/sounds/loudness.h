@@ -8,8 +8,10 @@ namespace content {
 
 // The level every voice line and one-shot effect is brought to, and the
 // sample peak none may pass on the way (lossy coding overshoots a little
-// more; the game's mixer limits what is left).
-inline constexpr double kClipLoudness = -18.0;    // LUFS
+// more; the game's mixer limits what is left). The level leaves speech room
+// for its peaks: at -18 LUFS the most peaky spoken lines met the ceiling and
+// came out 2.5 LU quieter than the rest.
+inline constexpr double kClipLoudness = -20.0;    // LUFS
 inline constexpr float kClipPeakCeiling = 0.89f;  // about -1 dBFS
 
 // Integrated loudness of a mono clip in LUFS. A clip shorter than one
