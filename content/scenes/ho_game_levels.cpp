@@ -51,9 +51,12 @@ constexpr float kStaticWallWidth = 24;
 constexpr Vec3 kOffLeft{-14, 8, 0};
 constexpr Vec3 kOffRight{14, 8, 0};
 
-// Seconds for the stars of a scrolling level: a child who finds everything in
-// one sweep of the wall gets three.
-constexpr Game::ResultValues kScrollTimes{0, 150, 75};
+// The stars of a scrolling level, from a small child's pace: three for
+// finding everything within 15 s a thing, two within 45 s a thing (three
+// slow sweeps of the wall), so that a child who finds everything does not
+// see one star.
+constexpr int kThreeStarSecondsPerThing = 15;
+constexpr int kTwoStarSecondsPerThing = 45;
 
 constexpr CoverOptions Jump(CoverKind kind) {
   return {kind, CoverAway::Jump, {}};
@@ -136,7 +139,11 @@ struct LevelData {
 };
 
 LevelTask ScrollTask(std::vector<Game::HObjectTask> kinds) {
-  return {false, std::move(kinds), kScrollTimes, {}};
+  int things = 0;
+  for (const Game::HObjectTask& k : kinds) things += k.count;
+  const Game::ResultValues times{0, kTwoStarSecondsPerThing * things,
+                                 kThreeStarSecondsPerThing * things};
+  return {false, std::move(kinds), times, {}};
 }
 // Three stars for all of them, two from a little over half. A room holds
 // about twice as many places as things, a few in plain sight, so that a

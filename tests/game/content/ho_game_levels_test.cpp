@@ -5,10 +5,12 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/hidden_objects/hidden_object.h"
 #include "game/hidden_objects/ho_level.h"
+#include "game/hidden_objects/result_type.h"
 #include "platform/base/random.h"
 #include "platform/object/game_object.h"
 #include "platform/render/camera.h"
@@ -158,6 +160,15 @@ TEST_F(HOGameLevelsTest, TasksUseFourToSixKindsAndStarsStayReachable) {
         EXPECT_LT(task.countCollectedValues.twoStarsValue, task.objectTasks[0].count);
       } else {
         EXPECT_LT(task.timeValues.threeStarsValue, task.timeValues.twoStarsValue);
+        // Stars for finding everything at a small child's pace, in seconds
+        // a thing: a child who finds everything does not see one star.
+        int things = 0;
+        for (const auto& entry : task.objectTasks) things += entry.count;
+        for (const auto& [pace, stars] : {std::pair{8, 3}, std::pair{14, 3}, std::pair{16, 2},
+                                          std::pair{30, 2}, std::pair{44, 2}}) {
+          EXPECT_EQ(task.GetResultStars(pace * things, Game::ResultType::ByTime), stars)
+              << pace << " s a thing, " << things << " things";
+        }
       }
     }
     if (c.mode == ScrollMode::Scroll) {
