@@ -291,6 +291,7 @@ void CaptionsLayer::LateUpdate() {
   const float scale = canvas ? canvas->scaleFactor() : 1.0f;
   const Rect safe = Device::safeArea();
   std::vector<Rect> avoid = Captions::TargetRects();
+  for (const Rect& control : Captions::InterfaceRects()) avoid.push_back(control);
   // Every face in sight, the speaker's own too (the bubbles are placed by it).
   std::vector<Rect> faces;
   if (Engine* engine = Engine::Current(); engine && engine->scenes().activeScene()) {

@@ -15,6 +15,8 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/ui/rect_transform.h"
+#include "ui/safe_area_container.h"
 
 namespace Game::Captions {
 namespace {
@@ -99,6 +101,21 @@ std::vector<platform::Rect> Captions::TargetRects() {
     const platform::Vec3 hi = camera->WorldToScreenPoint(b.max());
     out.push_back(
         {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x), std::abs(hi.y - lo.y)});
+  });
+  return out;
+}
+
+std::vector<platform::Rect> Captions::InterfaceRects() {
+  std::vector<platform::Rect> out;
+  ForEachInActiveScene<Kelto::SafeAreaContainer>([&](Kelto::SafeAreaContainer& safe) {
+    if (!safe.isActiveAndEnabled()) return;
+    platform::Transform& t = safe.transform();
+    for (int i = 0; i < t.childCount(); ++i) {
+      platform::GameObject& child = t.GetChild(i).gameObject();
+      if (!child.activeInHierarchy()) continue;
+      if (auto* rect = child.GetComponent<platform::RectTransform>())
+        out.push_back(rect->worldRect());
+    }
   });
   return out;
 }

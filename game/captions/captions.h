@@ -48,6 +48,10 @@ class Captions {
   // The props the child may tap or drag now, as screen rectangles in pixels:
   // every enabled 2D collider of the active scene outside the family.
   static std::vector<platform::Rect> TargetRects();
+  // Screen rectangles of the scene's interface controls: every active child
+  // of a safe-area container (buttons, the hidden-object task panel, the
+  // clock), which a caption must not hide either.
+  static std::vector<platform::Rect> InterfaceRects();
   // The thing a cloud hint of the active scene shows now (a cloud grown past
   // half its size): its picture and the cloud's screen rectangle (pixels).
   // A line spoken while the cloud shows is about that thing; its caption

@@ -26,6 +26,7 @@
 #include "game/characters/brumo_speech.h"
 #include "game/characters/dadedu_speech.h"
 #include "game/characters/speech_kinds.h"
+#include "game/hidden_objects/ho_manager.h"
 #include "game/minigames/framework/cloud_hint.h"
 #include "localization/languages.h"
 #include "platform/audio/audio_system.h"
@@ -275,6 +276,23 @@ TEST_F(CaptionsInGame1Test, BubblesKeepInsideTheSafeAreaAndOffThePropsToTouch) {
   EXPECT_EQ(layer.GetComponent<platform::GraphicRaycaster>(), nullptr);
   for (platform::Graphic* g : layer.GetComponentsInChildren<platform::Graphic>(true))
     EXPECT_FALSE(g->raycastTarget()) << g->gameObject().name();
+}
+
+// In a hidden-object room nobody is in sight, so the room's lines take the
+// narrator's place: never over the task panel, the clock or a button.
+TEST(CaptionsInARoomTest, TheRoomsLinesKeepOffItsInterface) {
+  GameSceneWorld::Clips clips = GameSceneWorld::GameClips();
+  for (const char* clip : {"uv-brm-109", "uv-brm-120"}) clips.emplace_back(clip, 1.0f);
+  GameSceneWorld w([] { RegisterCaptionTexts(); }, clips);
+  Game::HOManager::takeFromScroll = true;
+  Game::HOManager::levelId = 1;
+  ASSERT_TRUE(w.StartLevel(Game::Scenes::HOGame));
+  ASSERT_TRUE(w.StepUntil([] { return !Layer().shown().empty(); }, 5));
+  const std::vector<platform::Rect> controls = Captions::InterfaceRects();
+  ASSERT_FALSE(controls.empty());
+  for (const CaptionsLayer::Caption& c : Layer().shown())
+    for (const platform::Rect& r : controls)
+      EXPECT_EQ(Game::Captions::OverlapArea(c.screen, r), 0) << c.clip;
 }
 
 // A prop to tap right where Brumo's first bubble would go: the bubble goes
