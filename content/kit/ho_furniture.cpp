@@ -518,9 +518,10 @@ SpritePtr DrawerFrontPicture(float frontW) {
                  [frontW](Pen& d) { DrawerFront(d, frontW / 2, kFront / 2, frontW, true); });
 }
 
-// What shows above a pulled-out front: the drawer's sides and back, dark
-// inside. Reaches down behind the front so that no closed front shows
-// through.
+// What shows above a pulled-out front: the drawer's sides and its floor,
+// lit from the front, with a folded cloth and a reel of thread lying in it,
+// so an open drawer reads as a drawer with things in it. Reaches down
+// behind the front so that no closed front shows through.
 SpritePtr DrawerInsidePicture(float frontW) {
   const float h = kFront / 2 + kInsideTop;
   return Painted(
@@ -529,9 +530,14 @@ SpritePtr DrawerInsidePicture(float frontW) {
         d.Part(box, pal::kWoodDark, 0.15f, 5);
         const Shape well = d.Poly(
             {{0.14f, 0.0f}, {frontW - 0.14f, 0.0f}, {frontW - 0.3f, h - 0.14f}, {0.3f, h - 0.14f}});
-        d.Flat(well, Paint::Linear(d.At(0, 0), d.At(0, h), Lighter(kInside, 0.15f),
-                                   Darker(kInside, 0.2f)));
+        d.Flat(well, Paint::Linear(d.At(0, 0), d.At(0, h), Lighter(pal::kWoodLight, 0.1f),
+                                   Darker(pal::kWoodLight, 0.35f)));
         d.Line(well, 4);
+        // What lies in it, showing over the front's top edge.
+        const float rim = kFront - 0.06f;
+        d.Part(d.Box(frontW * 0.14f, rim, frontW * 0.32f, 0.24f, 0.07f), pal::kSky);
+        d.Part(d.Box(frontW * 0.64f, rim, 0.16f, 0.3f, 0.03f), pal::kRed);
+        d.Part(d.Box(frontW * 0.62f, rim + 0.22f, 0.2f, 0.07f, 0.02f), pal::kWoodLight);
       });
 }
 
