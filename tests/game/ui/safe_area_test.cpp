@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/pause_manager.h"
 #include "game/hidden_objects/ho_manager.h"
 #include "game/progress/map_additional.h"
 #include "game/scenes.h"
@@ -66,6 +67,38 @@ std::vector<std::pair<std::string, Rect>> Buttons() {
   return buttons;
 }
 
+// The buttons inside the safe area and none covering another.
+void ExpectClearOfTheNotchAndEachOther(const std::vector<std::pair<std::string, Rect>>& buttons,
+                                       const Rect& safe) {
+  for (const auto& [name, r] : buttons) {
+    EXPECT_GE(r.xMin(), safe.xMin() - kTolerance) << name;
+    EXPECT_GE(r.yMin(), safe.yMin() - kTolerance) << name;
+    EXPECT_LE(r.xMax(), safe.xMax() + kTolerance) << name;
+    EXPECT_LE(r.yMax(), safe.yMax() + kTolerance) << name;
+  }
+  // A tap must reach the button it aims at.
+  for (size_t i = 0; i < buttons.size(); ++i)
+    for (size_t j = i + 1; j < buttons.size(); ++j) {
+      const Rect& a = buttons[i].second;
+      const Rect& b = buttons[j].second;
+      const bool overlap = a.xMin() < b.xMax() - kTolerance && b.xMin() < a.xMax() - kTolerance &&
+                           a.yMin() < b.yMax() - kTolerance && b.yMin() < a.yMax() - kTolerance;
+      EXPECT_FALSE(overlap) << buttons[i].first << " and " << buttons[j].first;
+    }
+}
+
+// The windows a scene opens over itself: the menu's settings panel, a
+// level's pause panel. Only their own buttons count; the blocker covers the rest.
+struct Window {
+  Scenes scene;
+  const char* opener;  // tapped to open it
+  const char* window;  // its root
+};
+constexpr Window kWindows[] = {
+    {Scenes::MainMenu, "Menu Canvas/SafeArea/SettingsButton", "Menu Canvas/SettingsPanel"},
+    {Scenes::Game1, "Interface/SafeArea/PauseButton", "Interface/PausePanel"},
+};
+
 TEST(SafeArea, EveryScenesButtonsStayInsideTheSafeAreaAtEachNotch) {
   for (const Notch& n : kNotches) {
     SCOPED_TRACE(n.name);
@@ -85,22 +118,21 @@ TEST(SafeArea, EveryScenesButtonsStayInsideTheSafeAreaAtEachNotch) {
       // The introduction shows its skip button once the children are in.
       std::vector<std::pair<std::string, Rect>> buttons;
       EXPECT_TRUE(w.StepUntil([&] { return !(buttons = Buttons()).empty(); }, 15));
-      for (const auto& [name, r] : buttons) {
-        EXPECT_GE(r.xMin(), safe.xMin() - kTolerance) << name;
-        EXPECT_GE(r.yMin(), safe.yMin() - kTolerance) << name;
-        EXPECT_LE(r.xMax(), safe.xMax() + kTolerance) << name;
-        EXPECT_LE(r.yMax(), safe.yMax() + kTolerance) << name;
+      ExpectClearOfTheNotchAndEachOther(buttons, safe);
+
+      for (const Window& win : kWindows) {
+        if (win.scene != scene) continue;
+        SCOPED_TRACE(win.window);
+        w.Tap(win.opener);
+        w.StepSeconds(0.6f);
+        platform::GameObject* root = GameSceneWorld::Find(win.window);
+        ASSERT_NE(root, nullptr);
+        std::vector<std::pair<std::string, Rect>> own;
+        CollectButtons(root->transform(), own);
+        EXPECT_FALSE(own.empty());
+        ExpectClearOfTheNotchAndEachOther(own, safe);
+        if (Kelto::PauseManager::IsPaused()) Kelto::PauseManager::SetPause(false);
       }
-      // Nor does one cover another: a tap must reach the button it aims at.
-      for (size_t i = 0; i < buttons.size(); ++i)
-        for (size_t j = i + 1; j < buttons.size(); ++j) {
-          const Rect& a = buttons[i].second;
-          const Rect& b = buttons[j].second;
-          const bool overlap = a.xMin() < b.xMax() - kTolerance &&
-                               b.xMin() < a.xMax() - kTolerance &&
-                               a.yMin() < b.yMax() - kTolerance && b.yMin() < a.yMax() - kTolerance;
-          EXPECT_FALSE(overlap) << buttons[i].first << " and " << buttons[j].first;
-        }
     }
   }
 }
