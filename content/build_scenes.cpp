@@ -1,6 +1,7 @@
 #include "content/build_scenes.h"
 
 #include "content/build_templates.h"
+#include "content/kit/picture_cache.h"
 #include "content/scenes/characters.h"
 #include "content/scenes/game1.h"
 #include "content/scenes/game10.h"
@@ -28,6 +29,8 @@
 namespace content {
 
 void RegisterBuildScenes(platform::SceneManager& scenes) {
+  // Pictures nobody holds any more go a few scene changes after their scene.
+  scenes.sceneUnloaded += [](platform::Scene&) { kit::ReleaseUnusedPictures(); };
   scenes.Register("InitScene", BuildInitScene);
   scenes.Register("MainMenu", BuildMainMenu);
   scenes.Register("Map", BuildMap);

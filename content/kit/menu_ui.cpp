@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/kit/captions_layer.h"
+#include "content/kit/picture_cache.h"
 #include "content/kit/pictures.h"
 #include "game/captions/say_it_again.h"
 #include "platform/render/picture.h"
@@ -31,13 +32,11 @@ constexpr float kButtonShadow = 12;
 
 // White glyph shapes with the dark outline, drawn once per name.
 SpritePtr Icon(const char* name, const std::function<void(Picture&)>& draw) {
-  const std::string key = std::string("Kit/Icons/") + name;
-  if (auto cached = platform::Resources::Load<platform::Sprite>(key)) return cached;
-  Picture p(kIconSize, kIconSize);
-  draw(p);
-  SpritePtr sprite = p.ToSprite(name);
-  platform::Resources::RegisterAsset<platform::Sprite>(key, sprite);
-  return sprite;
+  return KeptPicture(std::string("Kit/Icons/") + name, [&] {
+    Picture p(kIconSize, kIconSize);
+    draw(p);
+    return p.ToSprite(name);
+  });
 }
 
 void Glyph(Picture& p, const Shape& s, Color fill = Color::White()) {

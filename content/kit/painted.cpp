@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/kit/picture_cache.h"
 #include "platform/render/picture.h"
-#include "platform/resources/resources.h"
 
 namespace content::kit {
 
@@ -21,19 +21,17 @@ constexpr Color kShadow{0.16f, 0.1f, 0.05f, 0.35f};
 
 SpritePtr Painted(const std::string& name, float w, float h, Vec2 pivot,
                   const std::function<void(Pen&)>& paint, float ppu, int margin) {
-  const std::string key = "Kit/" + name;
-  if (auto cached = platform::Resources::Load<Sprite>(key)) return cached;
-  const int pw = std::max(1, static_cast<int>(std::lround(w * ppu))) + 2 * margin;
-  const int ph = std::max(1, static_cast<int>(std::lround(h * ppu))) + 2 * margin;
-  Picture p(pw, ph);
-  const Vec2 origin{static_cast<float>(margin), static_cast<float>(margin)};
-  Pen pen(p, origin, ppu, kPaintedLine, kPaintedShine);
-  paint(pen);
-  const Vec2 normalized{(origin.x + pivot.x * ppu) / static_cast<float>(pw),
-                        (origin.y + pivot.y * ppu) / static_cast<float>(ph)};
-  SpritePtr sprite = p.ToSprite(name, ppu, normalized);
-  platform::Resources::RegisterAsset<Sprite>(key, sprite);
-  return sprite;
+  return KeptPicture("Kit/" + name, [&] {
+    const int pw = std::max(1, static_cast<int>(std::lround(w * ppu))) + 2 * margin;
+    const int ph = std::max(1, static_cast<int>(std::lround(h * ppu))) + 2 * margin;
+    Picture p(pw, ph);
+    const Vec2 origin{static_cast<float>(margin), static_cast<float>(margin)};
+    Pen pen(p, origin, ppu, kPaintedLine, kPaintedShine);
+    paint(pen);
+    const Vec2 normalized{(origin.x + pivot.x * ppu) / static_cast<float>(pw),
+                          (origin.y + pivot.y * ppu) / static_cast<float>(ph)};
+    return p.ToSprite(name, ppu, normalized);
+  });
 }
 
 Color Darker(Color c, float t) {

@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "content/kit/picture_cache.h"
 #include "platform/render/picture.h"
-#include "platform/resources/resources.h"
 
 namespace content::kit {
 namespace {
@@ -40,19 +40,18 @@ float Margin(const Look& look) {
 // inner rectangle, once per key.
 SpritePtr Styled(const std::string& key, int w, int h, const Look& look,
                  const std::function<Shape(Rect)>& make, Sprite::Params::Border border = {}) {
-  if (auto cached = platform::Resources::Load<Sprite>(key)) return cached;
-  Picture p(w, h);
-  const float m = Margin(look);
-  const Rect inner{m, m, w - 2 * m, h - 2 * m};
-  const Shape shape = make(inner);
-  if (look.shadow > 0)
-    p.Shadow(shape, {0, -look.shadow * 0.5f}, look.shadow, Color(0.16f, 0.1f, 0.05f, 0.35f));
-  const Color top = Color::Lerp(look.fill, Color::White().WithAlpha(look.fill.a), look.shine);
-  p.Fill(shape, Paint::Linear({0, inner.y}, {0, inner.yMax()}, look.fill, top));
-  if (look.outline > 0) p.Outline(shape, look.outline, look.outlineColor);
-  SpritePtr sprite = p.ToSprite(key.substr(4), 100, {0.5f, 0.5f}, border);
-  platform::Resources::RegisterAsset<Sprite>(key, sprite);
-  return sprite;
+  return KeptPicture(key, [&] {
+    Picture p(w, h);
+    const float m = Margin(look);
+    const Rect inner{m, m, w - 2 * m, h - 2 * m};
+    const Shape shape = make(inner);
+    if (look.shadow > 0)
+      p.Shadow(shape, {0, -look.shadow * 0.5f}, look.shadow, Color(0.16f, 0.1f, 0.05f, 0.35f));
+    const Color top = Color::Lerp(look.fill, Color::White().WithAlpha(look.fill.a), look.shine);
+    p.Fill(shape, Paint::Linear({0, inner.y}, {0, inner.yMax()}, look.fill, top));
+    if (look.outline > 0) p.Outline(shape, look.outline, look.outlineColor);
+    return p.ToSprite(key.substr(4), 100, {0.5f, 0.5f}, border);
+  });
 }
 
 }  // namespace
@@ -113,19 +112,18 @@ SpritePtr WhiteDisc(int diameter) {
 
 SpritePtr Check(int size, Color color) {
   const std::string key = Key("check", size, size, 0, Look{color, 0, 0, color, 0});
-  if (auto cached = platform::Resources::Load<Sprite>(key)) return cached;
-  Picture p(size, size);
-  const float s = static_cast<float>(size);
-  p.Fill(Shape::Polygon({{0.12f * s, 0.55f * s},
-                         {0.26f * s, 0.68f * s},
-                         {0.42f * s, 0.46f * s},
-                         {0.78f * s, 0.88f * s},
-                         {0.9f * s, 0.76f * s},
-                         {0.42f * s, 0.16f * s}}),
-         color);
-  SpritePtr sprite = p.ToSprite("check");
-  platform::Resources::RegisterAsset<Sprite>(key, sprite);
-  return sprite;
+  return KeptPicture(key, [&] {
+    Picture p(size, size);
+    const float s = static_cast<float>(size);
+    p.Fill(Shape::Polygon({{0.12f * s, 0.55f * s},
+                           {0.26f * s, 0.68f * s},
+                           {0.42f * s, 0.46f * s},
+                           {0.78f * s, 0.88f * s},
+                           {0.9f * s, 0.76f * s},
+                           {0.42f * s, 0.16f * s}}),
+           color);
+    return p.ToSprite("check");
+  });
 }
 
 }  // namespace content::kit

@@ -9,6 +9,7 @@
 #include "content/kit/hidden_menu_target.h"
 #include "content/kit/ho_furniture.h"
 #include "content/kit/menu_ui.h"
+#include "content/kit/picture_cache.h"
 #include "content/kit/pictures.h"
 #include "content/kit/scene_camera.h"
 #include "content/scenes/ho_game_levels.h"
@@ -189,14 +190,16 @@ SpriteRenderer& Put(const std::string& name, Transform& parent, SpritePtr sprite
 }
 
 SpritePtr Roof() {
-  const int w = Px(2 * kRoofHalfWidth), h = Px(kRoofTop - kRoofBase);
-  Picture p(w, h);
-  Shape s = Shape::Polygon({{4, 4}, {static_cast<float>(w - 4), 4}, {w / 2.0f, h - 4.0f}});
-  p.Shadow(s, {0, -4}, 10, pal::kOutline.WithAlpha(0.4f));
-  p.Fill(s, Paint::Linear({0, 0}, {0, static_cast<float>(h)}, pal::kRed,
-                          Color::Lerp(pal::kRed, Color::White(), 0.25f)));
-  p.Outline(s, 8, pal::kOutline);
-  return p.ToSprite("Map/Roof");
+  return kit::KeptPicture("Kit/Map/Roof", [] {
+    const int w = Px(2 * kRoofHalfWidth), h = Px(kRoofTop - kRoofBase);
+    Picture p(w, h);
+    Shape s = Shape::Polygon({{4, 4}, {static_cast<float>(w - 4), 4}, {w / 2.0f, h - 4.0f}});
+    p.Shadow(s, {0, -4}, 10, pal::kOutline.WithAlpha(0.4f));
+    p.Fill(s, Paint::Linear({0, 0}, {0, static_cast<float>(h)}, pal::kRed,
+                            Color::Lerp(pal::kRed, Color::White(), 0.25f)));
+    p.Outline(s, 8, pal::kOutline);
+    return p.ToSprite("Map/Roof");
+  });
 }
 
 SpritePtr Item(const RoomLook& r) {
@@ -275,54 +278,61 @@ Button& MakeButton(RectTransform& rt, Image& face) {
 }
 
 SpritePtr Magnifier(int size) {
-  Picture p(size, size);
-  const float c = size / 2.0f, r = size / 2.0f - 8;
-  Shape disc = Shape::Circle({c, c}, r);
-  p.Shadow(disc, {0, -4}, 8, pal::kOutline.WithAlpha(0.45f));
-  p.Fill(disc, pal::kYellow);
-  p.Outline(disc, 7, pal::kOutline);
-  const float k = size / 160.0f;
-  Shape handle = Shape::Polygon({{c + 10 * k, c - 22 * k},
-                                 {c + 22 * k, c - 10 * k},
-                                 {c + 48 * k, c - 36 * k},
-                                 {c + 36 * k, c - 48 * k}});
-  p.Fill(handle, pal::kWoodDark);
-  p.Outline(handle, 4, pal::kOutline);
-  Shape lens = Shape::Circle({c - 8 * k, c + 8 * k}, 30 * k);
-  p.Fill(lens, pal::kSky);
-  p.Outline(lens, 8 * k, pal::kOutline);
-  return p.ToSprite("Map/Magnifier" + std::to_string(size));
+  return kit::KeptPicture("Kit/Map/Magnifier" + std::to_string(size), [size] {
+    Picture p(size, size);
+    const float c = size / 2.0f, r = size / 2.0f - 8;
+    Shape disc = Shape::Circle({c, c}, r);
+    p.Shadow(disc, {0, -4}, 8, pal::kOutline.WithAlpha(0.45f));
+    p.Fill(disc, pal::kYellow);
+    p.Outline(disc, 7, pal::kOutline);
+    const float k = size / 160.0f;
+    Shape handle = Shape::Polygon({{c + 10 * k, c - 22 * k},
+                                   {c + 22 * k, c - 10 * k},
+                                   {c + 48 * k, c - 36 * k},
+                                   {c + 36 * k, c - 48 * k}});
+    p.Fill(handle, pal::kWoodDark);
+    p.Outline(handle, 4, pal::kOutline);
+    Shape lens = Shape::Circle({c - 8 * k, c + 8 * k}, 30 * k);
+    p.Fill(lens, pal::kSky);
+    p.Outline(lens, 8 * k, pal::kOutline);
+    return p.ToSprite("Map/Magnifier" + std::to_string(size));
+  });
 }
 
 SpritePtr CloseCross(int size) {
-  Picture p(size, size);
-  const float c = size / 2.0f, r = size / 2.0f - 8;
-  Shape disc = Shape::Circle({c, c}, r);
-  p.Shadow(disc, {0, -4}, 8, pal::kOutline.WithAlpha(0.45f));
-  p.Fill(disc, pal::kRed);
-  p.Outline(disc, 7, pal::kOutline);
-  const float a = r * 0.5f, w = r * 0.14f;
-  // Two bars across the disc, each a rectangle along a diagonal.
-  const float h = w / std::sqrt(2.0f);
-  for (float s : {1.0f, -1.0f}) {
-    const Vec2 from{c - a, c - s * a}, to{c + a, c + s * a}, n{-s * h, h};
-    p.Fill(Shape::Polygon({from + n, to + n, to - n, from - n}), pal::kCream);
-  }
-  return p.ToSprite("Map/Close" + std::to_string(size));
+  return kit::KeptPicture("Kit/Map/Close" + std::to_string(size), [size] {
+    Picture p(size, size);
+    const float c = size / 2.0f, r = size / 2.0f - 8;
+    Shape disc = Shape::Circle({c, c}, r);
+    p.Shadow(disc, {0, -4}, 8, pal::kOutline.WithAlpha(0.45f));
+    p.Fill(disc, pal::kRed);
+    p.Outline(disc, 7, pal::kOutline);
+    const float a = r * 0.5f, w = r * 0.14f;
+    // Two bars across the disc, each a rectangle along a diagonal.
+    const float h = w / std::sqrt(2.0f);
+    for (float s : {1.0f, -1.0f}) {
+      const Vec2 from{c - a, c - s * a}, to{c + a, c + s * a}, n{-s * h, h};
+      p.Fill(Shape::Polygon({from + n, to + n, to - n, from - n}), pal::kCream);
+    }
+    return p.ToSprite("Map/Close" + std::to_string(size));
+  });
 }
 
 SpritePtr Padlock(int size) {
-  Picture p(size, size);
-  const float c = size / 2.0f;
-  Shape shackle =
-      Shape::RoundedRect({c - size * 0.22f, c - 2, size * 0.44f, size * 0.4f}, size * 0.2f);
-  p.Fill(shackle, pal::kOutline);
-  Shape inner = Shape::RoundedRect({c - size * 0.13f, c, size * 0.26f, size * 0.28f}, size * 0.12f);
-  p.Fill(inner, Color::Clear());
-  Shape body = Shape::RoundedRect({c - size * 0.3f, size * 0.12f, size * 0.6f, size * 0.42f}, 10);
-  p.Fill(body, pal::kYellow);
-  p.Outline(body, 5, pal::kOutline);
-  return p.ToSprite("Map/Padlock" + std::to_string(size));
+  return kit::KeptPicture("Kit/Map/Padlock" + std::to_string(size), [size] {
+    Picture p(size, size);
+    const float c = size / 2.0f;
+    Shape shackle =
+        Shape::RoundedRect({c - size * 0.22f, c - 2, size * 0.44f, size * 0.4f}, size * 0.2f);
+    p.Fill(shackle, pal::kOutline);
+    Shape inner =
+        Shape::RoundedRect({c - size * 0.13f, c, size * 0.26f, size * 0.28f}, size * 0.12f);
+    p.Fill(inner, Color::Clear());
+    Shape body = Shape::RoundedRect({c - size * 0.3f, size * 0.12f, size * 0.6f, size * 0.42f}, 10);
+    p.Fill(body, pal::kYellow);
+    p.Outline(body, 5, pal::kOutline);
+    return p.ToSprite("Map/Padlock" + std::to_string(size));
+  });
 }
 
 // Presses its close button when the panel has been open for a while without

@@ -48,6 +48,12 @@ Color Paint::At(Vec2 p) const {
   return a_;
 }
 
+bool Paint::EvenAlongRows() const {
+  // A gradient up or down multiplies x by a zero axis component: every pixel
+  // of a row gets the same colour.
+  return kind_ == Kind::Solid || (kind_ == Kind::Linear && p1_.x - p0_.x == 0);
+}
+
 Shape Shape::RoundedRect(Rect r, float radius) {
   Shape s;
   s.kind_ = Kind::RoundedRect;
@@ -137,6 +143,22 @@ float Shape::Distance(Vec2 p) const {
   return 1e9f;
 }
 
+Shape::RowBounds Shape::EllipseRow(float y, float lo, float hi) const {
+  // With n = (dx / a, dy / b), k0 = |n| and b' the shorter radius, the
+  // estimate k0 (k0 - 1) / k1 has k1 between k0 / a' and k0 / b', so it is
+  // at least (k0 - 1) b' outside and at most (k0 - 1) b' inside: bounds on
+  // k0, which on one row are bounds on |dx|. lo < 0 < hi.
+  const double a = half_.x, b = half_.y, shorter = std::min(a, b);
+  const double ny = (static_cast<double>(y) - center_.y) / b;
+  const double k_in = 1 + lo / shorter, k_out = 1 + hi / shorter;
+  const double in2 = k_in > 0 ? k_in * k_in - ny * ny : -1;
+  const double out2 = k_out * k_out - ny * ny;
+  const double r_out = out2 > 0 ? a * std::sqrt(out2) : 0;
+  const double r_in = in2 > 0 ? a * std::sqrt(in2) : -1;  // -1: no inner span
+  return {static_cast<float>(center_.x - r_out), static_cast<float>(center_.x + r_out),
+          static_cast<float>(center_.x - r_in), static_cast<float>(center_.x + r_in)};
+}
+
 Picture::Picture(int width, int height)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
@@ -165,6 +187,59 @@ void Picture::Cover(Rect area, const Paint& paint, CoverageAt coverage) {
   }
 }
 
+template <class CoverageOf>
+void Picture::CoverShape(Rect area, const Paint& paint, const Shape& shape, Vec2 offset, float lo,
+                         float hi, float inside, CoverageOf coverage) {
+  // A distance this far past lo or hi is past it whatever its rounding.
+  constexpr float kSure = 0.01f;
+  const int x0 = std::max(0, static_cast<int>(std::floor(area.x)));
+  const int y0 = std::max(0, static_cast<int>(std::floor(area.y)));
+  const int x1 = std::min(width_, static_cast<int>(std::ceil(area.xMax())));
+  const int y1 = std::min(height_, static_cast<int>(std::ceil(area.yMax())));
+  const bool even = paint.EvenAlongRows();
+  const bool exact = shape.ExactDistance();
+  for (int y = y0; y < y1; ++y) {
+    const float py = y + 0.5f;
+    const Color row_color = even ? paint.At({x0 + 0.5f, py}) : Color::Clear();
+    auto blend_run = [&](int& x, int end, float c) {
+      if (c <= 0) {
+        x = end;
+        return;
+      }
+      for (; x < end; ++x) Blend(x, y, even ? row_color : paint.At({x + 0.5f, py}), c);
+    };
+    int from = x0, to = x1;
+    int inner_from = x1, inner_to = x1;  // pixels surely at `inside`
+    if (!exact) {
+      // Pixel x's centre is x + 0.5 - offset.x in the shape's space; one
+      // pixel of slack to each side keeps the spans safe from rounding.
+      const Shape::RowBounds b = shape.EllipseRow(py - offset.y, lo - kSure, hi + kSure);
+      const float shift = offset.x - 0.5f;
+      from = std::max(x0, static_cast<int>(std::ceil(b.outer_from + shift)) - 1);
+      to = std::min(x1, static_cast<int>(std::floor(b.outer_to + shift)) + 2);
+      if (b.inner_to > b.inner_from) {
+        inner_from = static_cast<int>(std::ceil(b.inner_from + shift)) + 1;
+        inner_to = std::max(inner_from, static_cast<int>(std::floor(b.inner_to + shift)));
+      }
+    }
+    for (int x = from; x < to;) {
+      if (x >= inner_from && x < inner_to) {
+        blend_run(x, std::min(inner_to, to), inside);
+        continue;
+      }
+      const Vec2 p{x + 0.5f, py};
+      const float d = shape.Distance(p - offset);
+      // A true distance changes by at most a pixel per pixel: the next
+      // pixels within |d| of this one stay past lo or hi with it.
+      float same = 0;
+      if (exact && d >= hi + kSure) same = d - hi - kSure;
+      if (exact && d <= lo - kSure) same = lo - kSure - d;
+      const int run = 1 + static_cast<int>(std::min(same, static_cast<float>(to - x)));
+      blend_run(x, std::min(to, x + run), coverage(d));
+    }
+  }
+}
+
 namespace {
 Rect Grow(Rect r, float by) {
   return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
@@ -172,15 +247,13 @@ Rect Grow(Rect r, float by) {
 }  // namespace
 
 void Picture::Fill(const Shape& shape, const Paint& paint) {
-  Cover(Grow(shape.bounds(), 1), paint, [&](Vec2 p) { return EdgeCoverage(shape.Distance(p)); });
+  CoverShape(Grow(shape.bounds(), 1), paint, shape, {}, -0.5f, 0.5f, 1, EdgeCoverage);
 }
 
 void Picture::Outline(const Shape& shape, float thickness, const Paint& paint) {
   if (thickness <= 0) return;
-  Cover(Grow(shape.bounds(), 1), paint, [&](Vec2 p) {
-    float d = shape.Distance(p);
-    return Clamp01(EdgeCoverage(d) - EdgeCoverage(d + thickness));
-  });
+  CoverShape(Grow(shape.bounds(), 1), paint, shape, {}, -0.5f - thickness, 0.5f, 0,
+             [&](float d) { return Clamp01(EdgeCoverage(d) - EdgeCoverage(d + thickness)); });
 }
 
 void Picture::Shadow(const Shape& shape, Vec2 offset, float softness, Color color) {
@@ -188,11 +261,12 @@ void Picture::Shadow(const Shape& shape, Vec2 offset, float softness, Color colo
   Rect area = Grow(shape.bounds(), softness + 1);
   area.x += offset.x;
   area.y += offset.y;
-  Cover(area, color, [&](Vec2 p) {
-    float d = shape.Distance(p - offset);
-    if (softness < 0.5f) return EdgeCoverage(d);
-    return SmoothStep01((softness - d) / (2 * softness));
-  });
+  if (softness < 0.5f) {
+    CoverShape(area, color, shape, offset, -0.5f, 0.5f, 1, EdgeCoverage);
+    return;
+  }
+  CoverShape(area, color, shape, offset, -softness, softness, 1,
+             [&](float d) { return SmoothStep01((softness - d) / (2 * softness)); });
 }
 
 void Picture::Draw(const Picture& other, Vec2 at, float opacity) {
@@ -230,7 +304,13 @@ Color Picture::Pixel(int x, int y) const {
 SpritePtr Picture::ToSprite(std::string name, float pixels_per_unit, Vec2 pivot,
                             Sprite::Params::Border border) const {
   auto bytes = std::make_shared<std::vector<uint8_t>>(px_.size() * 4);
-  auto to8 = [](float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255)); };
+  // Rounds half away from zero like lround, without a library call per
+  // channel: v + 0.5 is exact in double for v in [0, 255].
+  auto to8 = [](float v) {
+    const float scaled = Clamp01(v) * 255;
+    if (!(scaled >= 0)) return uint8_t{0};  // NaN, where lround's answer wraps to 0 too
+    return static_cast<uint8_t>(static_cast<int>(static_cast<double>(scaled) + 0.5));
+  };
   uint8_t* out = bytes->data();
   for (const Color& c : px_) {
     float inv = c.a > 0 ? 1 / c.a : 0;

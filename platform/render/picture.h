@@ -33,6 +33,8 @@ class Paint {
   static Paint Radial(Vec2 center, float radius, Color inner, Color outer);
 
   Color At(Vec2 p) const;
+  // The same colour all along any row of pixels (solid, or a gradient up or down).
+  bool EvenAlongRows() const;
 
  private:
   enum class Kind { Solid, Linear, Radial };
@@ -62,6 +64,20 @@ class Shape {
 
  private:
   enum class Kind { RoundedRect, Ellipse, Polygon };
+  // Painting asks the distance at few pixels far from the edge. Rounded
+  // rectangles and polygons give the true distance to the edge, which
+  // changes by at most one pixel per pixel, so a pixel at distance d has
+  // neighbours within |d| on the same side. The ellipse's distance is an
+  // estimate that may change faster; it answers, for the row of pixel
+  // centres at height `y`, the x (shape space) within which the estimate is
+  // surely at most `lo` ([inner_from, inner_to], possibly empty) and outside
+  // which it is surely at least `hi` ([outer_from, outer_to]).
+  friend class Picture;
+  bool ExactDistance() const { return kind_ != Kind::Ellipse; }
+  struct RowBounds {
+    float outer_from, outer_to, inner_from, inner_to;
+  };
+  RowBounds EllipseRow(float y, float lo, float hi) const;
   Kind kind_ = Kind::Polygon;
   Vec2 center_, half_;
   float radius_ = 0;
@@ -105,6 +121,13 @@ class Picture {
   // Blends `paint` over every pixel of `area` by `coverage(pixel centre)`.
   template <class CoverageAt>
   void Cover(Rect area, const Paint& paint, CoverageAt coverage);
+  // Blends `paint` over every pixel of `area` by `coverage(d)`, d the
+  // distance of the pixel centre minus `offset` to `shape`. The coverage is
+  // `inside` for every d <= lo and 0 for every d >= hi, which lets pixels far
+  // from the edge go without their distance.
+  template <class CoverageOf>
+  void CoverShape(Rect area, const Paint& paint, const Shape& shape, Vec2 offset, float lo,
+                  float hi, float inside, CoverageOf coverage);
 
   int width_, height_;
   std::vector<Color> px_;  // premultiplied, rows bottom to top
