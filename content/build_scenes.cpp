@@ -29,8 +29,7 @@
 namespace content {
 
 void RegisterBuildScenes(platform::SceneManager& scenes) {
-  // Pictures nobody holds any more go a few scene changes after their scene.
-  scenes.sceneUnloaded += [](platform::Scene&) { kit::ReleaseUnusedPictures(); };
+  kit::ReleasePicturesOnSceneChanges(scenes);
   scenes.Register("InitScene", BuildInitScene);
   scenes.Register("MainMenu", BuildMainMenu);
   scenes.Register("Map", BuildMap);

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/resources/resources.h"
+#include "platform/scene/scene_manager.h"
 
 namespace content::kit {
 
@@ -56,6 +57,11 @@ void ReleaseUnusedPictures() {
       ++it;
     }
   }
+}
+
+void ReleasePicturesOnSceneChanges(platform::SceneManager& scenes) {
+  // An unload has destroyed the scene's objects: what they held is free.
+  scenes.sceneUnloaded += [](platform::Scene&) { ReleaseUnusedPictures(); };
 }
 
 std::size_t KeptPictureCount() {

@@ -19,6 +19,10 @@
 
 #include "platform/render/sprite.h"
 
+namespace platform {
+class SceneManager;
+}
+
 namespace content::kit {
 
 // The sprite kept under `key`; `draw` makes it when there is none.
@@ -32,6 +36,8 @@ void MarkPictureUsed(const std::string& key);
 // A new scene is about to be built (the old one is gone): lets go of the
 // pictures nobody holds that none of the last two scenes asked for.
 void ReleaseUnusedPictures();
+// Calls ReleaseUnusedPictures each time `scenes` unloads a scene.
+void ReleasePicturesOnSceneChanges(platform::SceneManager& scenes);
 
 // How many pictures are kept now (resources reset by tests included).
 std::size_t KeptPictureCount();
