@@ -294,13 +294,7 @@ void CaptionsLayer::LateUpdate() {
   for (const Rect& control : Captions::InterfaceRects()) avoid.push_back(control);
   // Every face in sight, the speaker's own too (the bubbles are placed by it).
   std::vector<Rect> faces;
-  if (Engine* engine = Engine::Current(); engine && engine->scenes().activeScene()) {
-    for (GameObject* root : engine->scenes().activeScene()->GetRootGameObjects()) {
-      for (auto* model :
-           root->GetComponentsInChildren<Game::Characters::BrumoFamilyCharacterModel>())
-        faces.push_back(FaceRect(*camera, *model));
-    }
-  }
+  for (auto* model : Captions::Family()) faces.push_back(FaceRect(*camera, *model));
   const CaptionTexts& texts = CaptionTexts::Current();
   const std::optional<Captions::ShownCloud> shownCloud = Captions::CloudShown();
   const SpritePtr cloud = shownCloud ? shownCloud->picture : nullptr;

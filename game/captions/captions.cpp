@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "audio/audio_controller_base.h"
 #include "audio/stream_group.h"
@@ -39,14 +41,41 @@ bool SameClip(std::string_view a, std::string_view b) {
          });
 }
 
+// The component as a T, or null. Captions look through the whole scene
+// every frame a line shows, and a failed dynamic_cast walks the class tree
+// comparing names: the answer is kept for each dynamic type, so a component
+// of a type known not to be a T costs a lookup. Main thread only.
+template <class T>
+T* As(platform::Component& c) {
+  static std::unordered_map<const std::type_info*, bool> isT;
+  const std::type_info* type = &typeid(c);
+  const auto known = isT.find(type);
+  if (known != isT.end() && !known->second) return nullptr;
+  T* t = dynamic_cast<T*>(&c);
+  if (known == isT.end()) isT.emplace(type, t != nullptr);
+  return t;
+}
+
+// Every T on the active objects of the active scene, depth first from each
+// root in order, as GetComponentsInChildren gives them.
 template <class T, class F>
 void ForEachInActiveScene(F&& visit) {
   platform::Engine* engine = platform::Engine::Current();
   platform::Scene* scene = engine ? engine->scenes().activeScene() : nullptr;
   if (!scene) return;
   for (platform::GameObject* root : scene->GetRootGameObjects()) {
-    for (T* c : root->GetComponentsInChildren<T>()) visit(*c);
+    for (platform::Component* c : root->GetComponentsInChildren<platform::Component>())
+      if (T* t = As<T>(*c)) visit(*t);
   }
+}
+
+template <class T>
+T* InParents(const platform::GameObject& o) {
+  for (const platform::Transform* t = &o.transform(); t; t = t->parent()) {
+    for (platform::Component* c : t->gameObject().GetComponents<platform::Component>())
+      if (T* found = As<T>(*c)) return found;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -83,6 +112,13 @@ BrumoFamilyCharacterModel* Captions::SpeakerOf(std::string_view clip) {
   return found;
 }
 
+std::vector<BrumoFamilyCharacterModel*> Captions::Family() {
+  std::vector<BrumoFamilyCharacterModel*> out;
+  ForEachInActiveScene<BrumoFamilyCharacterModel>(
+      [&](BrumoFamilyCharacterModel& model) { out.push_back(&model); });
+  return out;
+}
+
 platform::Vec3 Captions::HeadOf(const BrumoFamilyCharacterModel& speaker) {
   if (platform::Transform* face = speaker.transform().Find("Face"))
     return face->position() + platform::Vec3{0, kHeadTop, 0};
@@ -95,7 +131,7 @@ std::vector<platform::Rect> Captions::TargetRects() {
   if (!camera) return out;
   ForEachInActiveScene<platform::Collider2D>([&](platform::Collider2D& collider) {
     if (!collider.isActiveAndEnabled()) return;
-    if (collider.gameObject().GetComponentInParent<BrumoFamilyCharacterModel>()) return;
+    if (InParents<BrumoFamilyCharacterModel>(collider.gameObject())) return;
     const platform::Bounds b = collider.bounds();
     const platform::Vec3 lo = camera->WorldToScreenPoint(b.min());
     const platform::Vec3 hi = camera->WorldToScreenPoint(b.max());

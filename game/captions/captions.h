@@ -43,6 +43,8 @@ class Captions {
   // line is its current speech); null for a line nobody in sight speaks
   // (the narrator).
   static Characters::BrumoFamilyCharacterModel* SpeakerOf(std::string_view clip);
+  // Every family member on the active objects of the active scene.
+  static std::vector<Characters::BrumoFamilyCharacterModel*> Family();
   // Where a speaker's head is, in world units (the top of its face).
   static platform::Vec3 HeadOf(const Characters::BrumoFamilyCharacterModel& speaker);
   // The props the child may tap or drag now, as screen rectangles in pixels:
