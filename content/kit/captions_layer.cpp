@@ -290,13 +290,14 @@ void CaptionsLayer::LateUpdate() {
   const Canvas* canvas = gameObject().GetComponent<Canvas>();
   const float scale = canvas ? canvas->scaleFactor() : 1.0f;
   const Rect safe = Device::safeArea();
-  std::vector<Rect> avoid = Captions::TargetRects();
-  for (const Rect& control : Captions::InterfaceRects()) avoid.push_back(control);
+  Captions::Sight sight = Captions::Look();
+  std::vector<Rect> avoid = std::move(sight.targets);
+  for (const Rect& control : sight.controls) avoid.push_back(control);
   // Every face in sight, the speaker's own too (the bubbles are placed by it).
   std::vector<Rect> faces;
-  for (auto* model : Captions::Family()) faces.push_back(FaceRect(*camera, *model));
+  for (auto* model : sight.family) faces.push_back(FaceRect(*camera, *model));
   const CaptionTexts& texts = CaptionTexts::Current();
-  const std::optional<Captions::ShownCloud> shownCloud = Captions::CloudShown();
+  const std::optional<Captions::ShownCloud> shownCloud = std::move(sight.cloud);
   const SpritePtr cloud = shownCloud ? shownCloud->picture : nullptr;
   if (shownCloud) avoid.push_back(shownCloud->screen);
   const float pictureWidth = cloud ? kPicture + kPadding * 0.6f : 0;

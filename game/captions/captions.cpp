@@ -41,41 +41,124 @@ bool SameClip(std::string_view a, std::string_view b) {
          });
 }
 
-// The component as a T, or null. Captions look through the whole scene
-// every frame a line shows, and a failed dynamic_cast walks the class tree
-// comparing names: the answer is kept for each dynamic type, so a component
-// of a type known not to be a T costs a lookup. Main thread only.
-template <class T>
-T* As(platform::Component& c) {
-  static std::unordered_map<const std::type_info*, bool> isT;
+// What the captions look for in a scene.
+enum Kind : unsigned { kFamily = 1, kCollider = 2, kSafeArea = 4, kCloud = 8 };
+
+// The kinds a component is. Captions look through the whole scene every
+// frame a line shows, and a failed dynamic_cast walks the class tree
+// comparing names: the answer is kept for each dynamic type, so most
+// components cost one lookup. Main thread only.
+unsigned KindsOf(platform::Component& c) {
+  static std::unordered_map<const std::type_info*, unsigned> kinds;
   const std::type_info* type = &typeid(c);
-  const auto known = isT.find(type);
-  if (known != isT.end() && !known->second) return nullptr;
-  T* t = dynamic_cast<T*>(&c);
-  if (known == isT.end()) isT.emplace(type, t != nullptr);
-  return t;
+  if (const auto known = kinds.find(type); known != kinds.end()) return known->second;
+  unsigned k = 0;
+  if (dynamic_cast<BrumoFamilyCharacterModel*>(&c)) k |= kFamily;
+  if (dynamic_cast<platform::Collider2D*>(&c)) k |= kCollider;
+  if (dynamic_cast<Kelto::SafeAreaContainer*>(&c)) k |= kSafeArea;
+  if (dynamic_cast<CloudHint*>(&c)) k |= kCloud;
+  kinds.emplace(type, k);
+  return k;
 }
 
-// Every T on the active objects of the active scene, depth first from each
-// root in order, as GetComponentsInChildren gives them.
-template <class T, class F>
-void ForEachInActiveScene(F&& visit) {
+// Components of the active objects of the active scene, each list depth
+// first from each root in order, as GetComponentsInChildren gives them.
+struct Found {
+  std::vector<BrumoFamilyCharacterModel*> family;
+  std::vector<platform::Collider2D*> colliders;
+  std::vector<Kelto::SafeAreaContainer*> safeAreas;
+  std::vector<CloudHint*> clouds;
+};
+
+template <class T>
+void Take(const platform::GameObject& o, std::vector<T*>& out) {
+  for (T* t : o.GetComponents<T>()) out.push_back(t);  // skips destroyed ones
+}
+
+void Collect(platform::GameObject& o, unsigned want, Found& out) {
+  if (!o.activeInHierarchy()) return;
+  unsigned here = 0;
+  for (const auto& c : o.components()) here |= KindsOf(*c);
+  here &= want;
+  if (here & kFamily) Take(o, out.family);
+  if (here & kCollider) Take(o, out.colliders);
+  if (here & kSafeArea) Take(o, out.safeAreas);
+  if (here & kCloud) Take(o, out.clouds);
+  platform::Transform& t = o.transform();
+  for (int i = 0; i < t.childCount(); ++i) Collect(t.GetChild(i).gameObject(), want, out);
+}
+
+Found InActiveScene(unsigned want) {
+  Found found;
   platform::Engine* engine = platform::Engine::Current();
   platform::Scene* scene = engine ? engine->scenes().activeScene() : nullptr;
-  if (!scene) return;
-  for (platform::GameObject* root : scene->GetRootGameObjects()) {
-    for (platform::Component* c : root->GetComponentsInChildren<platform::Component>())
-      if (T* t = As<T>(*c)) visit(*t);
-  }
+  if (!scene) return found;
+  for (platform::GameObject* root : scene->GetRootGameObjects()) Collect(*root, want, found);
+  return found;
 }
 
-template <class T>
-T* InParents(const platform::GameObject& o) {
+bool InFamily(const platform::GameObject& o) {
   for (const platform::Transform* t = &o.transform(); t; t = t->parent()) {
-    for (platform::Component* c : t->gameObject().GetComponents<platform::Component>())
-      if (T* found = As<T>(*c)) return found;
+    for (const auto& c : t->gameObject().components()) {
+      if (!(KindsOf(*c) & kFamily)) continue;
+      if (t->gameObject().GetComponent<BrumoFamilyCharacterModel>()) return true;
+      break;  // only destroyed ones here
+    }
   }
-  return nullptr;
+  return false;
+}
+
+std::vector<platform::Rect> TargetsOf(const Found& found) {
+  std::vector<platform::Rect> out;
+  const platform::Camera* camera = platform::Camera::main();
+  if (!camera) return out;
+  for (platform::Collider2D* collider : found.colliders) {
+    if (!collider->isActiveAndEnabled()) continue;
+    if (InFamily(collider->gameObject())) continue;
+    const platform::Bounds b = collider->bounds();
+    const platform::Vec3 lo = camera->WorldToScreenPoint(b.min());
+    const platform::Vec3 hi = camera->WorldToScreenPoint(b.max());
+    out.push_back(
+        {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x), std::abs(hi.y - lo.y)});
+  }
+  return out;
+}
+
+std::vector<platform::Rect> ControlsOf(const Found& found) {
+  std::vector<platform::Rect> out;
+  for (Kelto::SafeAreaContainer* safe : found.safeAreas) {
+    if (!safe->isActiveAndEnabled()) continue;
+    platform::Transform& t = safe->transform();
+    for (int i = 0; i < t.childCount(); ++i) {
+      platform::GameObject& child = t.GetChild(i).gameObject();
+      if (!child.activeInHierarchy()) continue;
+      if (auto* rect = child.GetComponent<platform::RectTransform>())
+        out.push_back(rect->worldRect());
+    }
+  }
+  return out;
+}
+
+std::optional<Captions::ShownCloud> CloudOf(const Found& found) {
+  const platform::Camera* camera = platform::Camera::main();
+  if (!camera) return std::nullopt;
+  for (CloudHint* cloud : found.clouds) {
+    if (!cloud->isActiveAndEnabled() || cloud->transform().localScale().x < kCloudShown) continue;
+    platform::Transform* content = cloud->transform().Find("Content");
+    auto* picture = content
+                        ? content->gameObject().GetComponentInChildren<platform::SpriteRenderer>()
+                        : nullptr;
+    if (!picture || !picture->sprite()) continue;
+    platform::Vec3 lo{1e9f, 1e9f, 0}, hi{-1e9f, -1e9f, 0};
+    for (auto* r : cloud->gameObject().GetComponentsInChildren<platform::SpriteRenderer>()) {
+      const platform::Vec3 a = camera->WorldToScreenPoint(r->bounds().min());
+      const platform::Vec3 b = camera->WorldToScreenPoint(r->bounds().max());
+      lo = {std::min({lo.x, a.x, b.x}), std::min({lo.y, a.y, b.y}), 0};
+      hi = {std::max({hi.x, a.x, b.x}), std::max({hi.y, a.y, b.y}), 0};
+    }
+    return Captions::ShownCloud{picture->sprite(), {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}};
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -105,18 +188,14 @@ bool Captions::Shown(CaptionMode mode) {
 }
 
 BrumoFamilyCharacterModel* Captions::SpeakerOf(std::string_view clip) {
-  BrumoFamilyCharacterModel* found = nullptr;
-  ForEachInActiveScene<BrumoFamilyCharacterModel>([&](BrumoFamilyCharacterModel& model) {
-    if (!found && model.isActiveAndEnabled() && SameClip(model.currentSpeech, clip)) found = &model;
-  });
-  return found;
+  for (BrumoFamilyCharacterModel* model : InActiveScene(kFamily).family)
+    if (model->isActiveAndEnabled() && SameClip(model->currentSpeech, clip)) return model;
+  return nullptr;
 }
 
-std::vector<BrumoFamilyCharacterModel*> Captions::Family() {
-  std::vector<BrumoFamilyCharacterModel*> out;
-  ForEachInActiveScene<BrumoFamilyCharacterModel>(
-      [&](BrumoFamilyCharacterModel& model) { out.push_back(&model); });
-  return out;
+Captions::Sight Captions::Look() {
+  const Found found = InActiveScene(kFamily | kCollider | kSafeArea | kCloud);
+  return {found.family, TargetsOf(found), ControlsOf(found), CloudOf(found)};
 }
 
 platform::Vec3 Captions::HeadOf(const BrumoFamilyCharacterModel& speaker) {
@@ -126,58 +205,15 @@ platform::Vec3 Captions::HeadOf(const BrumoFamilyCharacterModel& speaker) {
 }
 
 std::vector<platform::Rect> Captions::TargetRects() {
-  std::vector<platform::Rect> out;
-  const platform::Camera* camera = platform::Camera::main();
-  if (!camera) return out;
-  ForEachInActiveScene<platform::Collider2D>([&](platform::Collider2D& collider) {
-    if (!collider.isActiveAndEnabled()) return;
-    if (InParents<BrumoFamilyCharacterModel>(collider.gameObject())) return;
-    const platform::Bounds b = collider.bounds();
-    const platform::Vec3 lo = camera->WorldToScreenPoint(b.min());
-    const platform::Vec3 hi = camera->WorldToScreenPoint(b.max());
-    out.push_back(
-        {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x), std::abs(hi.y - lo.y)});
-  });
-  return out;
+  return TargetsOf(InActiveScene(kCollider));
 }
 
 std::vector<platform::Rect> Captions::InterfaceRects() {
-  std::vector<platform::Rect> out;
-  ForEachInActiveScene<Kelto::SafeAreaContainer>([&](Kelto::SafeAreaContainer& safe) {
-    if (!safe.isActiveAndEnabled()) return;
-    platform::Transform& t = safe.transform();
-    for (int i = 0; i < t.childCount(); ++i) {
-      platform::GameObject& child = t.GetChild(i).gameObject();
-      if (!child.activeInHierarchy()) continue;
-      if (auto* rect = child.GetComponent<platform::RectTransform>())
-        out.push_back(rect->worldRect());
-    }
-  });
-  return out;
+  return ControlsOf(InActiveScene(kSafeArea));
 }
 
 std::optional<Captions::ShownCloud> Captions::CloudShown() {
-  std::optional<ShownCloud> found;
-  const platform::Camera* camera = platform::Camera::main();
-  if (!camera) return found;
-  ForEachInActiveScene<CloudHint>([&](CloudHint& cloud) {
-    if (found || !cloud.isActiveAndEnabled() || cloud.transform().localScale().x < kCloudShown)
-      return;
-    platform::Transform* content = cloud.transform().Find("Content");
-    auto* picture = content
-                        ? content->gameObject().GetComponentInChildren<platform::SpriteRenderer>()
-                        : nullptr;
-    if (!picture || !picture->sprite()) return;
-    platform::Vec3 lo{1e9f, 1e9f, 0}, hi{-1e9f, -1e9f, 0};
-    for (auto* r : cloud.gameObject().GetComponentsInChildren<platform::SpriteRenderer>()) {
-      const platform::Vec3 a = camera->WorldToScreenPoint(r->bounds().min());
-      const platform::Vec3 b = camera->WorldToScreenPoint(r->bounds().max());
-      lo = {std::min({lo.x, a.x, b.x}), std::min({lo.y, a.y, b.y}), 0};
-      hi = {std::max({hi.x, a.x, b.x}), std::max({hi.y, a.y, b.y}), 0};
-    }
-    found = ShownCloud{picture->sprite(), {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}};
-  });
-  return found;
+  return CloudOf(InActiveScene(kCloud));
 }
 
 }  // namespace Game::Captions

@@ -43,8 +43,6 @@ class Captions {
   // line is its current speech); null for a line nobody in sight speaks
   // (the narrator).
   static Characters::BrumoFamilyCharacterModel* SpeakerOf(std::string_view clip);
-  // Every family member on the active objects of the active scene.
-  static std::vector<Characters::BrumoFamilyCharacterModel*> Family();
   // Where a speaker's head is, in world units (the top of its face).
   static platform::Vec3 HeadOf(const Characters::BrumoFamilyCharacterModel& speaker);
   // The props the child may tap or drag now, as screen rectangles in pixels:
@@ -63,6 +61,16 @@ class Captions {
     platform::Rect screen;
   };
   static std::optional<ShownCloud> CloudShown();
+
+  // All of it in one look through the active scene, for a caption layer
+  // that places its bubbles each frame: every family member on an active
+  // object (enabled or not), TargetRects, InterfaceRects and CloudShown.
+  struct Sight {
+    std::vector<Characters::BrumoFamilyCharacterModel*> family;
+    std::vector<platform::Rect> targets, controls;
+    std::optional<ShownCloud> cloud;
+  };
+  static Sight Look();
 };
 
 }  // namespace Game::Captions
