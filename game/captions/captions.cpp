@@ -1,6 +1,8 @@
 #include "game/captions/captions.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
@@ -49,15 +51,28 @@ enum Kind : unsigned { kFamily = 1, kCollider = 2, kSafeArea = 4, kCloud = 8 };
 // comparing names: the answer is kept for each dynamic type, so most
 // components cost one lookup. Main thread only.
 unsigned KindsOf(platform::Component& c) {
+  // A small table by the type's address in front of the map: a scene has a
+  // few dozen component types.
+  struct Recent {
+    const std::type_info* type = nullptr;
+    unsigned kinds = 0;
+  };
+  static std::array<Recent, 64> recent;
   static std::unordered_map<const std::type_info*, unsigned> kinds;
   const std::type_info* type = &typeid(c);
-  if (const auto known = kinds.find(type); known != kinds.end()) return known->second;
+  Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % recent.size()];
+  if (slot.type == type) return slot.kinds;
+  if (const auto known = kinds.find(type); known != kinds.end()) {
+    slot = {type, known->second};
+    return known->second;
+  }
   unsigned k = 0;
   if (dynamic_cast<BrumoFamilyCharacterModel*>(&c)) k |= kFamily;
   if (dynamic_cast<platform::Collider2D*>(&c)) k |= kCollider;
   if (dynamic_cast<Kelto::SafeAreaContainer*>(&c)) k |= kSafeArea;
   if (dynamic_cast<CloudHint*>(&c)) k |= kCloud;
   kinds.emplace(type, k);
+  slot = {type, k};
   return k;
 }
 

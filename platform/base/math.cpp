@@ -1,5 +1,7 @@
 #include "platform/base/math.h"
 
+#include <cmath>
+
 namespace platform {
 
 Quat Quat::AngleAxis(float degrees, Vec3 axis) {
@@ -10,8 +12,13 @@ Quat Quat::AngleAxis(float degrees, Vec3 axis) {
 }
 
 Quat Quat::Euler(Vec3 e) {
+  // Most turns are about z alone. A turn by +0 is exactly the identity, so
+  // it goes without its sine and cosine; -0 is not (its zeros are negative).
+  auto turn = [](float degrees, Vec3 axis) {
+    return degrees == 0 && !std::signbit(degrees) ? Quat{} : AngleAxis(degrees, axis);
+  };
   // z first, then x, then y: q = qy * qx * qz.
-  return AngleAxis(e.y, {0, 1, 0}) * AngleAxis(e.x, {1, 0, 0}) * AngleAxis(e.z, {0, 0, 1});
+  return turn(e.y, {0, 1, 0}) * turn(e.x, {1, 0, 0}) * turn(e.z, {0, 0, 1});
 }
 
 Vec3 Quat::Rotate(Vec3 v) const {
