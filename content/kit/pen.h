@@ -29,14 +29,14 @@ class Pen {
   }
   void Part(const platform::Shape& shape, platform::Color c, float shine, float line) {
     const platform::Rect b = shape.bounds();
-    p_.Fill(shape,
-            platform::Paint::Linear({0, b.y}, {0, b.yMax()}, c,
-                                    platform::Color::Lerp(c, platform::Color::White(), shine)));
-    if (line > 0) p_.Outline(shape, line, palette::kOutline);
+    p_.FillAndOutline(
+        shape,
+        platform::Paint::Linear({0, b.y}, {0, b.yMax()}, c,
+                                platform::Color::Lerp(c, platform::Color::White(), shine)),
+        line, palette::kOutline);
   }
   void Part(const platform::Shape& shape, const platform::Paint& paint) {
-    p_.Fill(shape, paint);
-    p_.Outline(shape, line_, palette::kOutline);
+    p_.FillAndOutline(shape, paint, line_, palette::kOutline);
   }
   void Flat(const platform::Shape& shape, const platform::Paint& paint) { p_.Fill(shape, paint); }
   void Line(const platform::Shape& shape) { Line(shape, line_); }

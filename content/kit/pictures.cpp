@@ -48,8 +48,8 @@ SpritePtr Styled(const std::string& key, int w, int h, const Look& look,
     if (look.shadow > 0)
       p.Shadow(shape, {0, -look.shadow * 0.5f}, look.shadow, Color(0.16f, 0.1f, 0.05f, 0.35f));
     const Color top = Color::Lerp(look.fill, Color::White().WithAlpha(look.fill.a), look.shine);
-    p.Fill(shape, Paint::Linear({0, inner.y}, {0, inner.yMax()}, look.fill, top));
-    if (look.outline > 0) p.Outline(shape, look.outline, look.outlineColor);
+    p.FillAndOutline(shape, Paint::Linear({0, inner.y}, {0, inner.yMax()}, look.fill, top),
+                     look.outline, look.outlineColor);
     return p.ToSprite(key.substr(4), 100, {0.5f, 0.5f}, border);
   });
 }

@@ -187,26 +187,42 @@ void Picture::Cover(Rect area, const Paint& paint, CoverageAt coverage) {
   }
 }
 
+namespace {
+// What one pass paints: `paint` by `coverage(d)`, which is `inside` for
+// every d <= lo of the pass.
 template <class CoverageOf>
-void Picture::CoverShape(Rect area, const Paint& paint, const Shape& shape, Vec2 offset, float lo,
-                         float hi, float inside, CoverageOf coverage) {
+struct Layer {
+  const Paint* paint;
+  float inside;
+  CoverageOf coverage;
+  bool even = false;  // one colour per row
+  Color row;
+};
+template <class CoverageOf>
+Layer<CoverageOf> LayerOf(const Paint& paint, float inside, CoverageOf coverage) {
+  return {&paint, inside, coverage, false, Color::Clear()};
+}
+}  // namespace
+
+template <class... Layers>
+void Picture::CoverShape(Rect area, const Shape& shape, Vec2 offset, float lo, float hi,
+                         Layers... layers) {
   // A distance this far past lo or hi is past it whatever its rounding.
   constexpr float kSure = 0.01f;
   const int x0 = std::max(0, static_cast<int>(std::floor(area.x)));
   const int y0 = std::max(0, static_cast<int>(std::floor(area.y)));
   const int x1 = std::min(width_, static_cast<int>(std::ceil(area.xMax())));
   const int y1 = std::min(height_, static_cast<int>(std::ceil(area.yMax())));
-  const bool even = paint.EvenAlongRows();
+  ((layers.even = layers.paint->EvenAlongRows()), ...);
   const bool exact = shape.ExactDistance();
   for (int y = y0; y < y1; ++y) {
     const float py = y + 0.5f;
-    const Color row_color = even ? paint.At({x0 + 0.5f, py}) : Color::Clear();
-    auto blend_run = [&](int& x, int end, float c) {
-      if (c <= 0) {
-        x = end;
-        return;
-      }
-      for (; x < end; ++x) Blend(x, y, even ? row_color : paint.At({x + 0.5f, py}), c);
+    ((layers.row = layers.even ? layers.paint->At({x0 + 0.5f, py}) : Color::Clear()), ...);
+    // Layer by layer over the run, so each pixel gets them in order.
+    auto blend = [&](const auto& layer, int from, int end, float c) {
+      if (c <= 0) return;
+      for (int x = from; x < end; ++x)
+        Blend(x, y, layer.even ? layer.row : layer.paint->At({x + 0.5f, py}), c);
     };
     int from = x0, to = x1;
     int inner_from = x1, inner_to = x1;  // pixels surely at `inside`
@@ -224,7 +240,9 @@ void Picture::CoverShape(Rect area, const Paint& paint, const Shape& shape, Vec2
     }
     for (int x = from; x < to;) {
       if (x >= inner_from && x < inner_to) {
-        blend_run(x, std::min(inner_to, to), inside);
+        const int end = std::min(inner_to, to);
+        (blend(layers, x, end, layers.inside), ...);
+        x = end;
         continue;
       }
       const Vec2 p{x + 0.5f, py};
@@ -234,8 +252,10 @@ void Picture::CoverShape(Rect area, const Paint& paint, const Shape& shape, Vec2
       float same = 0;
       if (exact && d >= hi + kSure) same = d - hi - kSure;
       if (exact && d <= lo - kSure) same = lo - kSure - d;
-      const int run = 1 + static_cast<int>(std::min(same, static_cast<float>(to - x)));
-      blend_run(x, std::min(to, x + run), coverage(d));
+      const int end =
+          std::min(to, x + 1 + static_cast<int>(std::min(same, static_cast<float>(to - x))));
+      (blend(layers, x, end, layers.coverage(d)), ...);
+      x = end;
     }
   }
 }
@@ -246,14 +266,30 @@ Rect Grow(Rect r, float by) {
 }
 }  // namespace
 
+namespace {
+auto OutlineCoverage(float thickness) {
+  return [thickness](float d) { return Clamp01(EdgeCoverage(d) - EdgeCoverage(d + thickness)); };
+}
+}  // namespace
+
 void Picture::Fill(const Shape& shape, const Paint& paint) {
-  CoverShape(Grow(shape.bounds(), 1), paint, shape, {}, -0.5f, 0.5f, 1, EdgeCoverage);
+  CoverShape(Grow(shape.bounds(), 1), shape, {}, -0.5f, 0.5f, LayerOf(paint, 1, EdgeCoverage));
 }
 
 void Picture::Outline(const Shape& shape, float thickness, const Paint& paint) {
   if (thickness <= 0) return;
-  CoverShape(Grow(shape.bounds(), 1), paint, shape, {}, -0.5f - thickness, 0.5f, 0,
-             [&](float d) { return Clamp01(EdgeCoverage(d) - EdgeCoverage(d + thickness)); });
+  CoverShape(Grow(shape.bounds(), 1), shape, {}, -0.5f - thickness, 0.5f,
+             LayerOf(paint, 0, OutlineCoverage(thickness)));
+}
+
+void Picture::FillAndOutline(const Shape& shape, const Paint& fill, float thickness,
+                             const Paint& line) {
+  if (thickness <= 0) {
+    Fill(shape, fill);
+    return;
+  }
+  CoverShape(Grow(shape.bounds(), 1), shape, {}, -0.5f - thickness, 0.5f,
+             LayerOf(fill, 1, EdgeCoverage), LayerOf(line, 0, OutlineCoverage(thickness)));
 }
 
 void Picture::Shadow(const Shape& shape, Vec2 offset, float softness, Color color) {
@@ -261,12 +297,14 @@ void Picture::Shadow(const Shape& shape, Vec2 offset, float softness, Color colo
   Rect area = Grow(shape.bounds(), softness + 1);
   area.x += offset.x;
   area.y += offset.y;
+  const Paint paint = color;
   if (softness < 0.5f) {
-    CoverShape(area, color, shape, offset, -0.5f, 0.5f, 1, EdgeCoverage);
+    CoverShape(area, shape, offset, -0.5f, 0.5f, LayerOf(paint, 1, EdgeCoverage));
     return;
   }
-  CoverShape(area, color, shape, offset, -softness, softness, 1,
-             [&](float d) { return SmoothStep01((softness - d) / (2 * softness)); });
+  CoverShape(area, shape, offset, -softness, softness, LayerOf(paint, 1, [softness](float d) {
+               return SmoothStep01((softness - d) / (2 * softness));
+             }));
 }
 
 void Picture::Draw(const Picture& other, Vec2 at, float opacity) {
@@ -313,11 +351,15 @@ SpritePtr Picture::ToSprite(std::string name, float pixels_per_unit, Vec2 pivot,
   };
   uint8_t* out = bytes->data();
   for (const Color& c : px_) {
-    float inv = c.a > 0 ? 1 / c.a : 0;
-    *out++ = to8(c.r * inv);
-    *out++ = to8(c.g * inv);
-    *out++ = to8(c.b * inv);
-    *out++ = to8(c.a);
+    // A transparent pixel keeps the zeros the buffer starts with.
+    if (c.a > 0) {
+      const float inv = 1 / c.a;
+      out[0] = to8(c.r * inv);
+      out[1] = to8(c.g * inv);
+      out[2] = to8(c.b * inv);
+      out[3] = to8(c.a);
+    }
+    out += 4;
   }
   Sprite::Params p;
   p.name = std::move(name);

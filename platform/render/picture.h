@@ -97,6 +97,8 @@ class Picture {
   // A band of `thickness` pixels just inside the shape's edge, so an outlined
   // shape keeps the size of its fill.
   void Outline(const Shape& shape, float thickness, const Paint& paint);
+  // Fill, then Outline, of one shape: the same pixels for half the distances.
+  void FillAndOutline(const Shape& shape, const Paint& fill, float thickness, const Paint& line);
   // The shape moved by `offset`, its edge blurred over `softness` pixels to
   // each side; paint it first so that the fill covers it.
   void Shadow(const Shape& shape, Vec2 offset, float softness, Color color);
@@ -121,13 +123,12 @@ class Picture {
   // Blends `paint` over every pixel of `area` by `coverage(pixel centre)`.
   template <class CoverageAt>
   void Cover(Rect area, const Paint& paint, CoverageAt coverage);
-  // Blends `paint` over every pixel of `area` by `coverage(d)`, d the
-  // distance of the pixel centre minus `offset` to `shape`. The coverage is
-  // `inside` for every d <= lo and 0 for every d >= hi, which lets pixels far
-  // from the edge go without their distance.
-  template <class CoverageOf>
-  void CoverShape(Rect area, const Paint& paint, const Shape& shape, Vec2 offset, float lo,
-                  float hi, float inside, CoverageOf coverage);
+  // Blends each layer's paint over every pixel of `area` by its coverage of
+  // d, the distance of the pixel centre minus `offset` to `shape`, the layers
+  // in order. Each coverage is constant for d <= lo and 0 for d >= hi, which
+  // lets pixels far from the edge go without their distance.
+  template <class... Layers>
+  void CoverShape(Rect area, const Shape& shape, Vec2 offset, float lo, float hi, Layers... layers);
 
   int width_, height_;
   std::vector<Color> px_;  // premultiplied, rows bottom to top

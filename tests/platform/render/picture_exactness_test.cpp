@@ -236,6 +236,12 @@ TEST_P(PictureExactnessTest, EveryPixelAsIfEachWereMeasured) {
        [&](Reference& r) { r.Fill(shape, radial); }},
       {"thick outline", [&](Picture& p) { p.Outline(shape, 6, solid); },
        [&](Reference& r) { r.Outline(shape, 6, solid); }},
+      {"gradient fill and outline in one pass",
+       [&](Picture& p) { p.FillAndOutline(shape, vertical, 5, solid); },
+       [&](Reference& r) {
+         r.Fill(shape, vertical);
+         r.Outline(shape, 5, solid);
+       }},
       {"hairline outline", [&](Picture& p) { p.Outline(shape, 0.7f, vertical); },
        [&](Reference& r) { r.Outline(shape, 0.7f, vertical); }},
   };
