@@ -19,7 +19,7 @@ namespace pal = palette;
 constexpr int kGateCanvasOrder = 900;
 constexpr Color kDim{0.17f, 0.24f, 0.42f, 0.7f};
 // Canvas units of the 1920x1080 reference.
-constexpr Vec2 kBodySize{1120, 760};
+constexpr Vec2 kBodySize{1500, 780};
 constexpr float kDigitButton = 150;
 constexpr float kDigitStep = 190;
 constexpr float kCloseButton = 120;
@@ -131,9 +131,9 @@ ParentGateView& OpenParentGate(Kelto::Action on_passed, Kelto::Action on_closed)
   Label("Title", body.transform(), {0.5f, 1}, {0, -40}, {900, 70}, ParentText("gate_title"), 50,
         pal::kWoodDark, true);
   view.instruction =
-      &Label("Instruction", body.transform(), {0.5f, 1}, {0, -130}, {1040, 90},
-             Game::Parent::GateInstruction(view.question.digits()), 62, pal::kOutline, true);
-  view.note = &Label("Note", body.transform(), {0.5f, 1}, {0, -225}, {1000, 60}, "", 40, pal::kRed);
+      &Label("Instruction", body.transform(), {0.5f, 1}, {0, -135}, {1440, 90},
+             Game::Parent::GateInstruction(view.question.digits()), 50, pal::kOutline, true);
+  view.note = &Label("Note", body.transform(), {0.5f, 1}, {0, -220}, {1320, 60}, "", 40, pal::kRed);
 
   RectTransform& pad =
       AnchoredRect("Pad", body.transform(), {0.5f, 0}, {0, 60}, {5 * kDigitStep, 2 * kDigitStep});
@@ -158,9 +158,8 @@ ParentGateView& OpenParentGate(Kelto::Action on_passed, Kelto::Action on_closed)
     };
   }
 
-  RoundButton close = MakeRoundButton("Close", body.transform(), {1, 1}, {24, 24}, kCloseButton,
+  RoundButton close = MakeRoundButton("Close", body.transform(), {1, 1}, {-20, -20}, kCloseButton,
                                       pal::kRed, CloseIcon());
-  close.rect->pivot({0.5f, 0.5f});
   close.button->onClick += [self] {
     if (self) self->Close();
   };
