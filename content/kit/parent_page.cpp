@@ -327,6 +327,7 @@ void ParentPageView::OnVisibilityChanged(bool visible) {
 
 void ParentPageView::Refresh() {
   if (!content) return;
+  if (title) title->text(ParentText("page_title"));
   Transform& rows = content->transform();
   // Now, not at the frame's end: the new rows take the same names.
   while (rows.childCount() > 0) DestroyImmediate(&rows.GetChild(0).gameObject());
@@ -392,8 +393,8 @@ ParentPageView& OpenParentPage() {
   header.sizeDelta({0, kHeader});
   header.anchoredPosition({0, 0});
   AddPicture(header, Panel(30, Soft(pal::kCream, 6, 8))).type(Image::Type::Sliced);
-  Label("Title", header.transform(), {0, 0.5f}, {kMargin, 0}, {1200, kHeader},
-        ParentText("page_title"), 60, pal::kWoodDark, true, TextAnchor::MiddleLeft);
+  view.title = &Label("Title", header.transform(), {0, 0.5f}, {kMargin, 0}, {1200, kHeader},
+                      ParentText("page_title"), 60, pal::kWoodDark, true, TextAnchor::MiddleLeft);
   RoundButton close = MakeRoundButton("Close", header.transform(), {1, 0.5f}, {-30, 0}, 120,
                                       pal::kRed, CloseIcon());
   close.button->onClick += [self] {

@@ -23,6 +23,7 @@
 #include "platform/object/game_object.h"
 #include "platform/object/ref.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "ui/i_ordered_view.h"
 
 namespace content::kit {
@@ -34,12 +35,13 @@ class ParentPageView : public platform::Component, public Kelto::IOrderedView {
 
   platform::Ref<platform::RectTransform> content;
   platform::Ref<platform::GameObject> safeArea;
+  platform::Ref<platform::Text> title;
 
   void OnEnable() override;
   void OnDisable() override;
   void OnVisibilityChanged(bool visible) override;
 
-  // Builds the rows again from the records.
+  // Builds the rows again from the records, in the current language.
   void Refresh();
   void Close();
 };
