@@ -53,7 +53,7 @@ constexpr float kSayItAgainButton = 150;
 constexpr float kCornerButton = 170;
 constexpr float kPanelButton = 220;
 constexpr float kPanelButtonSpacing = 150;
-constexpr float kPanelParentButton = 120;
+constexpr float kPanelParentButton = 130;
 
 std::string Hex(Color c) {
   auto byte = [](float v) { return static_cast<int>(v * 255 + 0.5f); };
