@@ -36,20 +36,24 @@ constexpr int kPageCanvasOrder = 800;
 constexpr Color kPaper = Color::Hex(0xFFF4DC);
 // Canvas units of the 1920x1080 reference.
 constexpr float kHeader = 140;
-constexpr float kMargin = 60;
+constexpr float kMargin = 40;
+constexpr float kCardPadding = 36;
 constexpr float kSectionGap = 36;
 constexpr float kSectionHeight = 84;
 constexpr float kLineHeight = 58;
+constexpr float kEventHeight = 96;
 constexpr float kChoiceHeight = 104;
 constexpr float kLabelWidth = 560;
-constexpr float kChoiceWidth = 230;
-constexpr float kChoiceStep = 250;
+constexpr float kChoiceWidth = 220;
+constexpr float kChoiceStep = 236;
 constexpr int kSectionFont = 46;
 constexpr int kLineFont = 36;
 constexpr int kSmallFont = 30;
 constexpr Color kInk = pal::kOutline;
 constexpr Color kSoftInk = Color::Hex(0x7A5A44);
 constexpr int kHelpRooms = 3;
+constexpr float kStarsAt = 300;
+constexpr float kStarSize = 54;
 
 Look Soft(Color fill, float outline = 6, float shadow = 10) {
   return {.fill = fill, .shine = 0.25f, .outline = outline, .shadow = shadow};
@@ -99,35 +103,59 @@ class Column {
  public:
   Column(Transform& content, Ref<ParentPageView> page) : content_(content), page_(page) {}
 
-  float height() const { return y_ + kMargin; }
+  // Closes the last card.
+  float Finish() {
+    EndCard();
+    return y_ + kMargin;
+  }
 
   RectTransform& Row(const std::string& name, float height) {
     GameObject& o = GameObject::Create(name, &content_);
     RectTransform& rt = RectTransform::Of(o);
     rt.SetAnchors({0, 1}, {1, 1});
     rt.pivot({0.5f, 1});
-    rt.sizeDelta({-2 * kMargin, height});
+    rt.sizeDelta({-2 * (kMargin + kCardPadding), height});
     rt.anchoredPosition({0, -y_});
     y_ += height;
     return rt;
   }
 
+  // A new card with its title; the card grows under the rows that follow.
   void Section(const std::string& name, const std::string& title) {
+    EndCard();
     y_ += kSectionGap;
+    GameObject& o = GameObject::Create(name + "Card", &content_);
+    card_ = &RectTransform::Of(o);
+    card_->SetAnchors({0, 1}, {1, 1});
+    card_->pivot({0.5f, 1});
+    card_->anchoredPosition({0, -y_});
+    Image& face = AddPicture(*card_, Panel(28, Soft(Color::Hex(0xFFFBF0), 5, 8)));
+    face.type(Image::Type::Sliced);
+    face.raycastTarget(false);
+    cardTop_ = y_;
+    y_ += kCardPadding / 2;
     RectTransform& row = Row(name, kSectionHeight);
     Label("Label", row.transform(), {0, 0.5f}, {0, 0}, {1500, kSectionHeight}, title, kSectionFont,
           pal::kWoodDark, true, TextAnchor::MiddleLeft);
-    RectTransform& rule = AnchoredRect("Rule", row.transform(), {0, 0}, {0, 0}, {1500, 5});
-    AddPicture(rule, nullptr, pal::kWoodLight.WithAlpha(0.6f)).raycastTarget(false);
   }
 
-  void Line(const std::string& name, const std::string& label, const std::string& value,
-            Color valueColor = kInk) {
+  RectTransform& Line(const std::string& name, const std::string& label, const std::string& value,
+                      Color valueColor = kInk) {
     RectTransform& row = Row(name, kLineHeight);
     Label("Label", row.transform(), {0, 0.5f}, {0, 0}, {kLabelWidth, kLineHeight}, label, kLineFont,
           kSoftInk, false, TextAnchor::MiddleLeft);
     Label("Value", row.transform(), {0, 0.5f}, {kLabelWidth, 0}, {1250, kLineHeight}, value,
           kLineFont, valueColor, true, TextAnchor::MiddleLeft);
+    return row;
+  }
+
+  // An analytics record: when and what on one line, its fields under it.
+  void Event(const std::string& name, const std::string& what, const std::string& fields) {
+    RectTransform& row = Row(name, kEventHeight);
+    Label("Label", row.transform(), {0, 1}, {0, 0}, {1800, kEventHeight / 2}, what, kLineFont - 2,
+          kInk, true, TextAnchor::MiddleLeft);
+    Label("Value", row.transform(), {0, 0}, {40, 4}, {1760, kEventHeight / 2}, fields, kSmallFont,
+          kSoftInk, false, TextAnchor::MiddleLeft);
   }
 
   void Note(const std::string& name, const std::string& text, int font = kSmallFont) {
@@ -174,8 +202,17 @@ class Column {
   }
 
  private:
+  void EndCard() {
+    if (!card_) return;
+    y_ += kCardPadding / 2;
+    card_->sizeDelta({-2 * kMargin, y_ - cardTop_});
+    card_ = nullptr;
+  }
+
   Transform& content_;
   Ref<ParentPageView> page_;
+  RectTransform* card_ = nullptr;
+  float cardTop_ = 0;
   float y_ = 0;
 };
 
@@ -212,11 +249,21 @@ void ProgressSection(Column& c) {
   for (bool scroll : {true, false}) {
     for (int id = 1; id <= kHelpRooms; ++id) {
       const int stars = RoomStars(RoomName(scroll, id));
-      c.Line("Stars_" + RoomName(scroll, id), RoomTitle(scroll, id),
-             stars > 0 ? ParentText("stars") + ": " + std::to_string(stars) + " " +
-                             ParentText("of") + " 3"
-                       : ParentText("not_finished"),
-             stars > 0 ? kInk : kSoftInk);
+      RectTransform& row = c.Line("Stars_" + RoomName(scroll, id), RoomTitle(scroll, id),
+                                  stars > 0 ? ParentText("stars") + ": " + std::to_string(stars) +
+                                                  " " + ParentText("of") + " 3"
+                                            : ParentText("not_finished"),
+                                  stars > 0 ? kInk : kSoftInk);
+      // The result panel's stars, small: gold for those earned.
+      for (int i = 0; stars > 0 && i < 3; ++i) {
+        RectTransform& star =
+            AnchoredRect("Star" + std::to_string(i + 1), row.transform(), {0, 0.5f},
+                         {kLabelWidth + kStarsAt + static_cast<float>(i) * kStarSize, 0},
+                         {kStarSize, kStarSize});
+        AddPicture(star, Star(static_cast<int>(kStarSize), 5,
+                              Soft(i < stars ? pal::kYellow : Color::Hex(0xE9DCC3), 4, 0)))
+            .raycastTarget(false);
+      }
     }
   }
 }
@@ -247,7 +294,7 @@ void AnalyticsSection(Column& c, Ref<ParentPageView> page) {
   const size_t shown = std::min(records.size(), static_cast<size_t>(ParentPageView::kEventRows));
   for (size_t i = 0; i < shown; ++i) {
     const auto& r = records[i];
-    c.Line("Event" + std::to_string(i), LocalTime(r.time) + "   " + r.event, Fields(r));
+    c.Event("Event" + std::to_string(i), LocalTime(r.time) + "   " + r.event, Fields(r));
   }
   if (records.size() > shown)
     c.Note("MoreEvents",
@@ -338,7 +385,7 @@ void ParentPageView::Refresh() {
   HelpSection(c);
   SettingsSection(c, self);
   AnalyticsSection(c, self);
-  content->sizeDelta({0, c.height()});
+  content->sizeDelta({0, c.Finish()});
 }
 
 void ParentPageView::Close() {
