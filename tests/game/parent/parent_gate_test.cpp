@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/kit/parent_page.h"
+#include "core/pause_manager.h"
 #include "game/parent/gate_question.h"
 #include "game/scene_loader.h"
 #include "localization/languages.h"
@@ -18,6 +19,7 @@
 #include "platform/device/device.h"
 #include "platform/object/game_object.h"
 #include "services/external_links.h"
+#include "tests/game/minigames/games/game_scene_world.h"
 #include "tests/game/parent/parent_screens.h"
 #include "ui/settings_panel.h"
 
@@ -257,5 +259,30 @@ INSTANTIATE_TEST_SUITE_P(Paths, ParentGateGuards, ::testing::ValuesIn(GuardedRun
                            return std::string(info.param.guarded->name) + "_" +
                                   EndingName(info.param.ending);
                          });
+
+}  // namespace
+
+namespace {
+
+// A level's pause panel holds the parent button too: the gate and then the
+// page open over the paused level, and closing the page leaves it paused.
+TEST(ParentGate, ThePausePanelsParentButtonLeadsToThePage) {
+  testing_support::GameSceneWorld w;
+  ASSERT_TRUE(w.StartLevel(Game::Scenes::Game1));
+  w.Tap("Interface/SafeArea/PauseButton");
+  w.StepSeconds(0.6f);
+  ASSERT_TRUE(Kelto::PauseManager::IsPaused());
+  w.Tap("Interface/PausePanel/Body/ParentButton");
+  w.Step(2);
+  ASSERT_TRUE(GateOpen());
+  AnswerGate(w);
+  EXPECT_TRUE(PageOpen());
+  EXPECT_TRUE(Kelto::PauseManager::IsPaused());
+  w.Tap("ParentPage/SafeArea/Header/Close");
+  w.Step(2);
+  EXPECT_FALSE(PageOpen());
+  EXPECT_TRUE(Kelto::PauseManager::IsPaused());
+  Kelto::PauseManager::SetPause(false);
+}
 
 }  // namespace
