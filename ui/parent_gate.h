@@ -20,7 +20,6 @@ class ParentGate {
   using Presenter = std::function<void(Action on_passed, Action on_closed)>;
 
   static void SetPresenter(Presenter presenter) { presenter_ = std::move(presenter); }
-  static bool HasPresenter() { return static_cast<bool>(presenter_); }
   static void Ask(Action on_passed, Action on_closed = {});
   // No gate (fresh runs in tests).
   static void Reset() { presenter_ = nullptr; }

@@ -43,7 +43,6 @@ class ParentGateView : public platform::Component, public Kelto::IOrderedView {
   void Press(int digit);
   // Closes without the guarded action.
   void Close() { Finish(false); }
-  bool finished() const { return finished_; }
 
  private:
   void Finish(bool passed);
