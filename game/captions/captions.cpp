@@ -9,6 +9,7 @@
 
 #include "audio/audio_controller_base.h"
 #include "audio/stream_group.h"
+#include "game/captions/caption_keep_clear.h"
 #include "game/minigames/framework/cloud_hint.h"
 #include "platform/audio/audio_system.h"
 #include "platform/loop/engine.h"
@@ -44,7 +45,7 @@ bool SameClip(std::string_view a, std::string_view b) {
 }
 
 // What the captions look for in a scene.
-enum Kind : unsigned { kFamily = 1, kCollider = 2, kSafeArea = 4, kCloud = 8 };
+enum Kind : unsigned { kFamily = 1, kCollider = 2, kSafeArea = 4, kCloud = 8, kKeepClear = 16 };
 
 // The kinds a component is. Captions look through the whole scene every
 // frame a line shows, and a failed dynamic_cast walks the class tree
@@ -71,6 +72,7 @@ unsigned KindsOf(platform::Component& c) {
   if (dynamic_cast<platform::Collider2D*>(&c)) k |= kCollider;
   if (dynamic_cast<Kelto::SafeAreaContainer*>(&c)) k |= kSafeArea;
   if (dynamic_cast<CloudHint*>(&c)) k |= kCloud;
+  if (dynamic_cast<CaptionKeepClear*>(&c)) k |= kKeepClear;
   kinds.emplace(type, k);
   slot = {type, k};
   return k;
@@ -83,6 +85,7 @@ struct Found {
   std::vector<platform::Collider2D*> colliders;
   std::vector<Kelto::SafeAreaContainer*> safeAreas;
   std::vector<CloudHint*> clouds;
+  std::vector<CaptionKeepClear*> keepClear;
 };
 
 template <class T>
@@ -99,6 +102,7 @@ void Collect(platform::GameObject& o, unsigned want, Found& out) {
   if (here & kCollider) Take(o, out.colliders);
   if (here & kSafeArea) Take(o, out.safeAreas);
   if (here & kCloud) Take(o, out.clouds);
+  if (here & kKeepClear) Take(o, out.keepClear);
   platform::Transform& t = o.transform();
   for (int i = 0; i < t.childCount(); ++i) Collect(t.GetChild(i).gameObject(), want, out);
 }
@@ -135,6 +139,17 @@ std::vector<platform::Rect> TargetsOf(const Found& found) {
     const platform::Vec3 hi = camera->WorldToScreenPoint(b.max());
     out.push_back(
         {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x), std::abs(hi.y - lo.y)});
+  }
+  for (CaptionKeepClear* keep : found.keepClear) {
+    if (!keep->isActiveAndEnabled()) continue;
+    for (auto* renderer : keep->gameObject().GetComponentsInChildren<platform::SpriteRenderer>()) {
+      if (!renderer->isActiveAndEnabled() || !renderer->sprite()) continue;
+      const platform::Bounds b = renderer->bounds();
+      const platform::Vec3 lo = camera->WorldToScreenPoint(b.min());
+      const platform::Vec3 hi = camera->WorldToScreenPoint(b.max());
+      out.push_back({std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x),
+                     std::abs(hi.y - lo.y)});
+    }
   }
   return out;
 }
@@ -209,7 +224,7 @@ BrumoFamilyCharacterModel* Captions::SpeakerOf(std::string_view clip) {
 }
 
 Captions::Sight Captions::Look() {
-  const Found found = InActiveScene(kFamily | kCollider | kSafeArea | kCloud);
+  const Found found = InActiveScene(kFamily | kCollider | kSafeArea | kCloud | kKeepClear);
   return {found.family, TargetsOf(found), ControlsOf(found), CloudOf(found)};
 }
 
@@ -220,7 +235,7 @@ platform::Vec3 Captions::HeadOf(const BrumoFamilyCharacterModel& speaker) {
 }
 
 std::vector<platform::Rect> Captions::TargetRects() {
-  return TargetsOf(InActiveScene(kCollider));
+  return TargetsOf(InActiveScene(kCollider | kKeepClear));
 }
 
 std::vector<platform::Rect> Captions::InterfaceRects() {
