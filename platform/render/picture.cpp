@@ -81,14 +81,18 @@ Shape Shape::Polygon(std::vector<Vec2> points) {
   Shape s;
   s.kind_ = Kind::Polygon;
   if (points.size() < 3) points.clear();
-  s.points_ = std::move(points);
-  if (!s.points_.empty()) {
-    Vec2 lo = s.points_[0], hi = s.points_[0];
-    for (Vec2 p : s.points_) {
+  if (!points.empty()) {
+    Vec2 lo = points[0], hi = points[0];
+    for (Vec2 p : points) {
       lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
       hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     }
     s.bounds_ = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    s.edges_.reserve(points.size());
+    for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+      const Vec2 e = points[i] - points[j];
+      s.edges_.push_back({points[j], points[i], e, std::max(e.SqrLength(), 1e-12f)});
+    }
   }
   return s;
 }
@@ -124,17 +128,15 @@ float Shape::Distance(Vec2 p) const {
       return k0 * (k0 - 1) / k1;
     }
     case Kind::Polygon: {
-      if (points_.empty()) return 1e9f;
+      if (edges_.empty()) return 1e9f;
       float best = 1e30f;
       bool inside = false;
-      for (size_t i = 0, j = points_.size() - 1; i < points_.size(); j = i++) {
-        Vec2 a = points_[j], b = points_[i];
-        Vec2 e = b - a, w = p - a;
-        float t = Clamp01(Vec2::Dot(w, e) / std::max(e.SqrLength(), 1e-12f));
+      for (const Edge& edge : edges_) {
+        const Vec2 a = edge.a, b = edge.b, e = edge.e, w = p - a;
+        float t = Clamp01(Vec2::Dot(w, e) / edge.length2);
         best = std::min(best, (w - e * t).SqrLength());
         // Even-odd crossing of a ray to +x.
-        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * (b.x - a.x))
-          inside = !inside;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / e.y * e.x) inside = !inside;
       }
       float d = std::sqrt(best);
       return inside ? -d : d;

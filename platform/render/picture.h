@@ -81,7 +81,13 @@ class Shape {
   Kind kind_ = Kind::Polygon;
   Vec2 center_, half_;
   float radius_ = 0;
-  std::vector<Vec2> points_;
+  // A polygon's sides, from `a` to `b` along `e` (b - a), with e's squared
+  // length kept off zero: the distance reads them for every pixel.
+  struct Edge {
+    Vec2 a, b, e;
+    float length2;
+  };
+  std::vector<Edge> edges_;
   Rect bounds_;
 };
 
