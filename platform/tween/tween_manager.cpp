@@ -429,13 +429,12 @@ void TweenManager::Update(float delta, float unscaled_delta) {
   // What Seek does for a started tween without callbacks while it stays in
   // the loop it played last frame (nothing to fire, no turn or rewind); false
   // leaves every other case to Seek.
-  const auto step_fast = [this](uint32_t i, double p) -> bool {
-    Hot& h = hot_[i];
+  const auto step_fast = [this](Hot& h, uint32_t i, double p, uint32_t f) -> bool {
     if (h.loops == 1) {
       if (p >= h.delay + h.duration) return false;
       h.position = p;
       const float e = EvaluateEase(h.ease, static_cast<float>((p - h.delay) * h.inv_duration));
-      if ((h.flags & kSnapping) || !WriteDirect(h, e)) Apply(i, e, 0.0f);
+      if ((f & kSnapping) || !WriteDirect(h, e)) Apply(i, e, 0.0f);
       return true;
     }
     // The same loop arithmetic as Locate and CompletedAt, so both paths agree
@@ -452,7 +451,7 @@ void TweenManager::Update(float delta, float unscaled_delta) {
     if (h.loop_type == LoopType::Yoyo && (loop & 1)) t = 1.0f - t;
     const float offset = h.loop_type == LoopType::Incremental ? static_cast<float>(loop) : 0.0f;
     const float e = EvaluateEase(h.ease, t);
-    if ((h.flags & kSnapping) || !WriteDirect(h, e + offset)) Apply(i, e, offset);
+    if ((f & kSnapping) || !WriteDirect(h, e + offset)) Apply(i, e, offset);
     return true;
   };
   for (const Entry& e : pending_) {
@@ -482,7 +481,7 @@ void TweenManager::Update(float delta, float unscaled_delta) {
       const double p = h.position + ((f & kIgnoreTimeScale) ? unscaled_delta : delta);
       if (!(f & kFast) || p < h.delay ||
           (h.owner_slot != 0 && !HandleTable::Alive(h.owner_slot, h.owner_generation)) ||
-          !step_fast(i, p)) {
+          !step_fast(h, i, p, f)) {
         Seek(i, p);
       }
     }
