@@ -335,7 +335,17 @@ bool SetPlanarRotation(Transform& t, float z) {
 
 void TweenManager::Apply(uint32_t i, float e, float loop_offset) {
   Hot& h = hot_[i];
-  if (!(h.flags & kSnapping) && WriteDirect(h, e + loop_offset)) return;
+  if (!(h.flags & kSnapping)) {
+    if (WriteDirect(h, e + loop_offset)) return;
+    if (h.kind == Kind::Accessor) {
+      // Colours and fades: straight to the setter (it reads its own dims).
+      const float f = e + loop_offset;
+      const float v[4] = {h.from[0] + h.change[0] * f, h.from[1] + h.change[1] * f,
+                          h.from[2] + h.change[2] * f, h.from[3] + h.change[3] * f};
+      if (const auto& set = cold_[i]->set) set(v);
+      return;
+    }
+  }
   float v[4] = {h.from[0], h.from[1], h.from[2], h.from[3]};
   switch (h.kind) {
     case Kind::PunchPosition:
@@ -438,16 +448,17 @@ void TweenManager::Update(float delta, float unscaled_delta) {
       return true;
     }
     // The same loop arithmetic as Locate and CompletedAt, so both paths agree
-    // on every boundary.
+    // on every boundary (q and the last frame's are >= 0: truncation is floor).
     const double d = h.duration;
     if (d <= 0) return false;
     const double q = p - h.delay;
     if (h.loops >= 0 && (q >= d * h.loops || p >= FullLength(h))) return false;
-    const double k = std::floor(q / d);
-    if (k > 2.0e9 || k != std::floor(std::max(0.0, h.position - h.delay) / d)) return false;
+    const double loops_done = q / d;
+    if (loops_done >= 2.0e9) return false;
+    const int loop = static_cast<int>(loops_done);
+    if (loop != static_cast<int>(std::max(0.0, h.position - h.delay) / d)) return false;
     h.position = p;
-    float t = static_cast<float>((q - k * d) / d);
-    const int loop = static_cast<int>(k);
+    float t = static_cast<float>((q - loop * d) / d);
     if (h.loop_type == LoopType::Yoyo && (loop & 1)) t = 1.0f - t;
     const float offset = h.loop_type == LoopType::Incremental ? static_cast<float>(loop) : 0.0f;
     const float e = EvaluateEase(h.ease, t);
