@@ -287,8 +287,11 @@ bool SetPlanarRotation(Transform& t, float z) {
     if (e.x != 0 || e.y != 0) return false;
     parents += e.z;
   }
-  float a = std::fmod(z - parents, 360.0f);
-  if (a < 0) a += 360.0f;
+  float a = z - parents;
+  if (a < 0 || a >= 360.0f) {  // fmod is exact, and a no-op in range
+    a = std::fmod(a, 360.0f);
+    if (a < 0) a += 360.0f;
+  }
   if (a >= 360.0f - 1e-4f) a = 0;
   t.localEulerAngles({0, 0, a});
   return true;
