@@ -151,7 +151,8 @@ void TweenManager::RefreshFast(Hot& h) {
   const uint32_t need = kStarted | kStartFired;
   const bool fast = (h.flags & need) == need && !(h.flags & kHasCallbacks) &&
                     h.kind != Kind::Sequence && h.kind != Kind::Callback && h.ease != Ease::Custom;
-  h.flags = fast ? (h.flags | kFast) : (h.flags & ~kFast);
+  h.flags &= ~(kFast | kFastLoop);
+  if (fast) h.flags |= h.loops == 1 ? kFast : kFastLoop;
 }
 
 double TweenManager::FullLength(const Hot& h) const {
@@ -439,17 +440,10 @@ bool TweenManager::Fire(uint32_t i, uint32_t serial, TweenCallback Cold::*which)
 }
 
 void TweenManager::Update(float delta, float unscaled_delta) {
-  // What Seek does for a started tween without callbacks while it stays in
+  // What Seek does for a looping tween without callbacks while it stays in
   // the loop it played last frame (nothing to fire, no turn or rewind); false
   // leaves every other case to Seek.
-  const auto step_fast = [this](Hot& h, uint32_t i, double p, uint32_t f) -> bool {
-    if (h.loops == 1) {
-      if (p >= h.delay + h.duration) return false;
-      h.position = p;
-      const float e = EvaluateEase(h.ease, static_cast<float>((p - h.delay) * h.inv_duration));
-      if ((f & kSnapping) || !WriteDirect(h, e)) Apply(i, e, 0.0f);
-      return true;
-    }
+  const auto step_loop = [this](Hot& h, uint32_t i, double p, uint32_t f) -> bool {
     // The same loop arithmetic as Locate and CompletedAt, so both paths agree
     // on every boundary (q and the last frame's are >= 0: truncation is floor).
     const double d = h.duration;
@@ -493,9 +487,14 @@ void TweenManager::Update(float delta, float unscaled_delta) {
     }
     if (!(f & (kPaused | kComplete))) {
       const double p = h.position + ((f & kIgnoreTimeScale) ? unscaled_delta : delta);
-      if (!(f & kFast) || p < h.delay ||
-          (h.owner_slot != 0 && !HandleTable::Alive(h.owner_slot, h.owner_generation)) ||
-          !step_fast(h, i, p, f)) {
+      const auto owner_alive = [&h] {
+        return h.owner_slot == 0 || HandleTable::Alive(h.owner_slot, h.owner_generation);
+      };
+      if ((f & kFast) && p >= h.delay && p < h.delay + h.duration && owner_alive()) {
+        h.position = p;
+        const float e = EvaluateEase(h.ease, static_cast<float>((p - h.delay) * h.inv_duration));
+        if ((f & kSnapping) || !WriteDirect(h, e)) Apply(i, e, 0.0f);
+      } else if (!(f & kFastLoop) || p < h.delay || !owner_alive() || !step_loop(h, i, p, f)) {
         Seek(i, p);
       }
     }
