@@ -26,11 +26,22 @@ class Transform : public Component {
   Vec3 localScale() const { return local_scale_; }
   void localScale(Vec3 s) { local_scale_ = s; }
   Vec3 localEulerAngles() const;
-  void localEulerAngles(Vec3 degrees) { local_euler_ = degrees; }
+  void localEulerAngles(Vec3 degrees) {
+    local_euler_ = degrees;
+    rotation_stale_ = true;
+  }
   // The stored angles without normalisation (tweens that go beyond 360 read these).
   Vec3 rawLocalEulerAngles() const { return local_euler_; }
-  Quat localRotation() const { return Quat::Euler(local_euler_); }
-  void localRotation(Quat q) { local_euler_ = q.ToEuler(); }
+  // Quat::Euler of the stored angles, made on the first read after they
+  // change: every world point and rotation reads it for each parent.
+  Quat localRotation() const {
+    if (rotation_stale_) {
+      local_rotation_ = Quat::Euler(local_euler_);
+      rotation_stale_ = false;
+    }
+    return local_rotation_;
+  }
+  void localRotation(Quat q) { localEulerAngles(q.ToEuler()); }
 
   Vec3 position() const;
   void position(Vec3 p);
@@ -71,6 +82,8 @@ class Transform : public Component {
 
   Vec3 local_position_;
   Vec3 local_euler_;
+  mutable Quat local_rotation_;  // of local_euler_ unless rotation_stale_
+  mutable bool rotation_stale_ = false;
   Vec3 local_scale_ = Vec3::One();
   Transform* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
