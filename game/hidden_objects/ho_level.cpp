@@ -5,6 +5,7 @@
 #include <string>
 
 #include "audio/audio_controller.h"
+#include "core/next_frame_call.h"
 #include "game/helpers/scene_point.h"
 #include "game/hidden_objects/hidden_object.h"
 #include "game/hidden_objects/ho_manager.h"
@@ -288,6 +289,7 @@ void HOLevel::NearestHint() {
   }
   nearest->Hint();
   Parent::ParentRecords::CountTip(HOManager::RoomName());
+  Kelto::NextFrameCall::SavePrefs();
   _lastHinted = nearest;
   // "It's right here" must be true: a scrolling wall brings an item it has
   // carried out of sight back into view.
@@ -301,6 +303,7 @@ void HOLevel::RandomHint() {
   if (items.empty()) return;
   items[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(items.size())))]->Hint();
   Parent::ParentRecords::CountTip(HOManager::RoomName());
+  Kelto::NextFrameCall::SavePrefs();
 }
 
 int HOLevel::GetStarsCount() const {

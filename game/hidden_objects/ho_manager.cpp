@@ -2,11 +2,11 @@
 
 #include "audio/audio_controller.h"
 #include "core/key_listener.h"
+#include "core/next_frame_call.h"
 #include "game/helpers/qdo_virtual.h"
 #include "game/hidden_objects/ui_manager.h"
 #include "game/parent/parent_records.h"
 #include "game/scene_loader.h"
-#include "platform/prefs/prefs.h"
 #include "services/analytics_manager.h"
 
 namespace Game {
@@ -172,8 +172,7 @@ void HOManager::CallResultPanel() {
   if (level) {
     const int stars = level->GetStarsCount();
     Parent::ParentRecords::RecordStars(RoomName(), stars);
-    // The result is the room's end: kept at once, not on the next change.
-    platform::Prefs::Save();
+    Kelto::NextFrameCall::SavePrefs();
     if (ui && ui->GetResultPanel()) ui->GetResultPanel()->ShowPanel(stars);
   }
   LogHOLevelStart();
@@ -188,6 +187,7 @@ void HOManager::PointHintHand() {
 void HOManager::SoundHint() {
   AudioController::PlaySound(Voice(kHintVoice), StreamGroup::VOICE, 1);
   Parent::ParentRecords::CountTip(RoomName());
+  Kelto::NextFrameCall::SavePrefs();
 }
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "game/minigames/framework/a_helper_item.h"
 
 #include "core/kelto_debug.h"
+#include "core/next_frame_call.h"
 #include "game/parent/parent_records.h"
 #include "platform/base/random.h"
 #include "platform/loop/time.h"
@@ -78,11 +79,13 @@ void AHelperItem::TimeOutReached() {
     // For the parent page, under the level's scene name: every mini-game's
     // items come through here.
     Parent::ParentRecords::CountTip(gameObject().scene().name());
+    Kelto::NextFrameCall::SavePrefs();
     ShowTip.Invoke();
   } else if (_doInstadePlayer) {
     _doInstadePlayer = false;
     OnDoInstadePlayer();
     Parent::ParentRecords::CountHelperAction(gameObject().scene().name());
+    Kelto::NextFrameCall::SavePrefs();
     DoInstadePlayer.Invoke();
   } else {
     IsActive = false;
