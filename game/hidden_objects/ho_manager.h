@@ -77,6 +77,8 @@ class HOManager : public platform::Component {
   void SoundHint();
   void PointHintHand();
   HOLevel* GetCurrentLevel() const { return _currentLevel.get(); }
+  // The result panel has been called: the room is over.
+  bool ResultShown() const { return _resultShown; }
   void LogHOLevelStart();
   // The chosen room's name in the parent page's record ("HOScroll1").
   static std::string RoomName();

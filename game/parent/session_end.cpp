@@ -6,12 +6,14 @@
 #include "audio/stream_group.h"
 #include "core/kelto_debug.h"
 #include "core/pause_manager.h"
+#include "game/hidden_objects/ho_manager.h"
 #include "game/parent/parent_records.h"
 #include "game/parent/play_clock.h"
 #include "game/scene_loader.h"
 #include "game/scenes.h"
 #include "platform/boot/startup_hooks.h"
 #include "platform/loop/engine.h"
+#include "platform/loop/time.h"
 #include "platform/object/delegate.h"
 #include "platform/object/game_object.h"
 #include "platform/object/ref.h"
@@ -82,14 +84,36 @@ bool SessionEnd::VoicePlaying() {
   return !voices_.empty();
 }
 
+bool SessionEnd::AtRest() {
+  switch (SceneLoader::GetCurrentScene()) {
+    case Scenes::Map:
+      return true;
+    case Scenes::HOGame: {
+      const HOManager* room = HOManager::Instance.get();
+      if (!room || !room->ResultShown()) {
+        result_since_ = -1;
+        return false;
+      }
+      const double now = platform::Time::unscaledTimeAsDouble();
+      if (result_since_ < 0) result_since_ = now;
+      return now - result_since_ >= kResultSeconds;
+    }
+    default:
+      return false;
+  }
+}
+
 void SessionEnd::Update() {
   const bool speaking = VoicePlaying();
+  const bool rest = AtRest();
   if (!Session::Reached() || SceneLoaderBase::IsLoadingLevel()) return;
-  if (SceneLoader::GetCurrentScene() != Scenes::Map || Kelto::PauseManager::IsPaused()) return;
-  // Whatever is being said on the map is said to its end.
+  if (!rest || Kelto::PauseManager::IsPaused()) return;
+  // Whatever is being said is said to its end.
   if (speaking) return;
   platform::Prefs::Save();
-  KeltoDebugExtensions::Log(KeltoDebug::Game, "Session length reached on the map: goodbye");
+  KeltoDebugExtensions::Log(
+      KeltoDebug::Game, "Session length reached in " +
+                            std::string(ToString(SceneLoader::GetCurrentScene())) + ": goodbye");
   SceneLoader::SwitchToScene(Scenes::Goodbye);
 }
 

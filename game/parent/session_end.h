@@ -11,7 +11,8 @@
 //   the preferences, so the progress the level just wrote is kept whatever
 //   happens next. The menu and the goodbye scene stay reachable.
 // - SessionEnd, a persistent watcher, takes a child who sits on the map (its
-//   autorun stopped, MapController) to the goodbye scene once no voice line
+//   autorun stopped, MapController), or on a hidden-object room's result
+//   kResultSeconds after it came up, to the goodbye scene once no voice line
 //   is playing, saving first.
 //
 // Session lives in memory, so a new run plays again; so does a session a
@@ -45,6 +46,9 @@ class SessionEndOffer : public Kelto::SceneManagement::ISceneOffer {
 
 class SessionEnd : public platform::Component {
  public:
+  // Time to see a room's result and its stars before the goodbye.
+  static constexpr float kResultSeconds = 5;
+
   // The watcher of this run (made on first call); null without an engine.
   static SessionEnd* Install();
 
@@ -55,8 +59,12 @@ class SessionEnd : public platform::Component {
  private:
   void Heard(int group, Kelto::Audio::PlayingSound sound);
   bool VoicePlaying();
+  // The scene is at rest: nothing under way that the goodbye would cut.
+  bool AtRest();
 
   std::vector<Kelto::Audio::PlayingSound> voices_;
+  // Unscaled time the current room's result came up; negative: not yet.
+  double result_since_ = -1;
 };
 
 // Marks the offer for the loader's registry and installs the clock and the

@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "game/hidden_objects/ho_manager.h"
 #include "game/parent/goodbye_manager.h"
 #include "game/parent/parent_records.h"
 #include "game/parent/play_clock.h"
 #include "game/parent/session_end.h"
 #include "game/progress/game_progress.h"
+#include "game/progress/map_additional.h"
 #include "game/progress/map_controller.h"
 #include "game/scene_loader.h"
 #include "platform/prefs/prefs.h"
@@ -76,7 +78,13 @@ class SceneTrail {
 class SessionEndTest : public ::testing::Test {
  protected:
   SessionEndTest() { Session::Extend(); }
-  ~SessionEndTest() override { Session::Extend(); }
+  ~SessionEndTest() override {
+    Session::Extend();
+    // A room visited leaves the map to open its panel on the next visit.
+    Game::MapAdditional::LastScene = Scenes::None;
+    Game::HOManager::takeFromScroll = false;
+    Game::HOManager::levelId = 0;
+  }
 };
 
 TEST_F(SessionEndTest, MidLevelTheLevelPlaysToItsEndThenGoodbyeWithTheProgressOnDisk) {
@@ -115,6 +123,39 @@ TEST_F(SessionEndTest, MidLevelTheLevelPlaysToItsEndThenGoodbyeWithTheProgressOn
   // The goodbye stays: no way back to play by itself.
   w.StepSeconds(kAutorunsOver);
   EXPECT_TRUE(w.Settled(Scenes::Goodbye));
+  Game::SceneLoader::RemoveOnSceneLoaded(onArrival);
+}
+
+// A hidden-object room opened from the map's panel: the session ends in the
+// middle, the room runs to its result, the child sees the stars, then the
+// goodbye, with the stars on disk.
+TEST_F(SessionEndTest, ARoomPlaysToItsResultThenGoodbyeWithItsStarsOnDisk) {
+  GameSceneWorld w(SessionRun(kMinutes));
+  ASSERT_TRUE(w.SwitchTo(Scenes::Map));
+  w.Tap("MapCanvas/SafeArea/HOPanelButton");
+  w.StepSeconds(1);
+  w.Tap("MapCanvas/HOPanel/Body/Viewport/Content/HOLevelStatic1");
+  ASSERT_TRUE(w.WaitForScene(Scenes::HOGame, 5));
+  int starsOnArrival = -1;
+  Game::SceneLoader::SceneLoadedListener onArrival = [&](Scenes, Scenes to) {
+    if (to != Scenes::Goodbye) return;
+    platform::PrefsStore disk;
+    ASSERT_TRUE(disk.Open(w.prefsPath()));
+    starsOnArrival = disk.GetInt("parent_stars_HOStatic1");
+  };
+  Game::SceneLoader::AddOnSceneLoaded(onArrival);
+
+  SessionLeft(2);
+  w.StepSeconds(3);
+  ASSERT_TRUE(Session::Reached());
+  EXPECT_TRUE(w.Settled(Scenes::HOGame));
+  // The room's clock runs out (20 s); its result stays a while.
+  ASSERT_TRUE(w.StepUntil([] { return Game::HOManager::Instance->ResultShown(); }, 25));
+  w.StepSeconds(Game::Parent::SessionEnd::kResultSeconds - 1);
+  EXPECT_TRUE(w.Settled(Scenes::HOGame));
+  ASSERT_TRUE(w.WaitForScene(Scenes::Goodbye, 4));
+  EXPECT_GE(starsOnArrival, 1);
+  EXPECT_EQ(starsOnArrival, ParentRecords::Stars("HOStatic1"));
   Game::SceneLoader::RemoveOnSceneLoaded(onArrival);
 }
 
