@@ -20,7 +20,9 @@
 #include "game/scene_loader.h"
 #include "platform/prefs/prefs.h"
 #include "platform/prefs/prefs_store.h"
+#include "platform/ui/button.h"
 #include "tests/game/minigames/games/game_scene_world.h"
+#include "tests/game/parent/parent_screens.h"
 
 namespace {
 
@@ -298,6 +300,54 @@ TEST_F(SessionEndTest, AnExtensionLeadsHomeAfterTheLineAndPlayOpensAgain) {
   EXPECT_TRUE(w.WaitForScene(Scenes::Map, 5));
   w.Tap("MapCanvas/Points/Point3");
   EXPECT_TRUE(w.WaitForScene(Scenes::Game3, 5));
+}
+
+// The whole way, as a family meets it: a parent sets the length behind the
+// gate, the child plays until it is reached and gets the goodbye after the
+// level, play stays closed, and the parent lets play go on from the page.
+TEST_F(SessionEndTest, APageSetLengthIsMetByAChildAndLiftedByTheParent) {
+  GameSceneWorld w(SessionRun(0, {Scenes::Game1, Scenes::Game2}));
+  testing_support::OpenPageFromMenu(w);
+  testing_support::TapOnPage(w, "Session", "Choice10");
+  ASSERT_EQ(ParentRecords::SessionMinutes(), kMinutes);
+  w.Tap("ParentPage/SafeArea/Header/Close");
+  w.Step(2);
+
+  // The child plays; the length is reached while level 3's helpers work.
+  w.Tap("Menu Canvas/PlayButton");
+  ASSERT_TRUE(w.WaitForMap(5));
+  w.Tap("MapCanvas/Points/Point3");
+  ASSERT_TRUE(w.WaitForScene(Scenes::Game3, 5));
+  SessionLeft(2);
+  ASSERT_TRUE(w.WaitForScene(Scenes::Goodbye, 90));
+  EXPECT_TRUE(Game::GameProgress::IsCompleted(Scenes::Game3));
+
+  // Home, and play leads back.
+  w.Tap("Interface/SafeArea/HomeButton");
+  ASSERT_TRUE(w.WaitForScene(Scenes::MainMenu, 5));
+  w.Tap("Menu Canvas/PlayButton");
+  ASSERT_TRUE(w.WaitForScene(Scenes::Goodbye, 5));
+  w.PressBack();
+  ASSERT_TRUE(w.WaitForScene(Scenes::MainMenu, 5));
+
+  // The parent lets play go on; the next level opens.
+  testing_support::OpenPageFromMenu(w);
+  testing_support::TapOnPage(w, "ExtendSession", "Button");
+  EXPECT_FALSE(Session::Reached());
+  w.Tap("ParentPage/SafeArea/Header/Close");
+  w.Step(2);
+  w.Tap("Menu Canvas/PlayButton");
+  ASSERT_TRUE(w.WaitForMap(5));
+  // Its point lights up once the new way is drawn.
+  ASSERT_TRUE(w.StepUntil(
+      [] {
+        return GameSceneWorld::Find("MapCanvas/Points/Point4")
+            ->GetComponent<platform::Button>()
+            ->interactable();
+      },
+      10));
+  w.Tap("MapCanvas/Points/Point4");
+  ASSERT_TRUE(w.WaitForScene(Scenes::Game4, 5));
 }
 
 // Opened without a session that is over (from the developer's scene list),
