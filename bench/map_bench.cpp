@@ -4,7 +4,13 @@
 // map's own components have no per-frame hook: what a frame costs is the
 // pulsation tween, the sparkles and the canvas. The counters give the
 // number of components the loop calls each frame, the map's included.
+//
+// Instruction counts: under valgrind a fixed block of kCountedFrames frames
+// runs first between callgrind's start/stop requests, so
+//   valgrind --tool=callgrind --collect-atstart=no map_bench
+// gives Ir / kCountedFrames instructions per idle frame.
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
 
 #include "content/scenes/map.h"
 #include "game/progress/map_controller.h"
@@ -16,6 +22,7 @@
 namespace {
 
 constexpr float kSettleSeconds = 2;  // past the shadow's fade
+constexpr int kCountedFrames = 100;
 
 void BM_MapIdleFrame(benchmark::State& state) {
   platform::Log::SetStderr(false);
@@ -37,6 +44,17 @@ void BM_MapIdleFrame(benchmark::State& state) {
   state.counters["update_hooks"] =
       static_cast<double>(engine.components().ListedCount(Phase::Update));
   state.counters["late_hooks"] = static_cast<double>(engine.components().ListedCount(Phase::Late));
+  // Google Benchmark calls a benchmark several times: count the first call.
+  static bool counted = false;
+  if (RUNNING_ON_VALGRIND && !counted) {
+    counted = true;
+    // Collection is toggled too, so the count holds with --instr-atstart=no as well.
+    CALLGRIND_START_INSTRUMENTATION;
+    CALLGRIND_TOGGLE_COLLECT;
+    for (int i = 0; i < kCountedFrames; ++i) engine.Step();
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_STOP_INSTRUMENTATION;
+  }
   for (auto _ : state) engine.Step();
   platform::Log::SetStderr(true);
 }
