@@ -7,8 +7,9 @@
 //
 // Instruction counts: under valgrind a fixed block of kCountedFrames frames
 // runs first between callgrind's start/stop requests, so
-//   valgrind --tool=callgrind --collect-atstart=no map_bench
-// gives Ir / kCountedFrames instructions per idle frame.
+//   valgrind --tool=callgrind --collect-atstart=no map_bench --benchmark_filter=NAME
+// gives Ir / kCountedFrames instructions per frame. BM_EmptySceneFrame is the
+// same platform with an empty scene, for reference.
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
 
@@ -59,5 +60,30 @@ void BM_MapIdleFrame(benchmark::State& state) {
   platform::Log::SetStderr(true);
 }
 BENCHMARK(BM_MapIdleFrame);
+
+// The reference: the same platform stepping a scene with nothing in it.
+void BM_EmptySceneFrame(benchmark::State& state) {
+  platform::Log::SetStderr(false);
+  platform::PlatformOptions options;
+  options.open_prefs = false;
+  options.resources_dir = BRUMO_RESOURCES_DIR;
+  platform::Platform boot(options);
+  platform::Engine& engine = boot.engine();
+  engine.scenes().Register("Empty", [](platform::Scene&) {});
+  engine.scenes().LoadScene("Empty");
+  engine.StepSeconds(kSettleSeconds);
+  static bool counted = false;
+  if (RUNNING_ON_VALGRIND && !counted) {
+    counted = true;
+    CALLGRIND_START_INSTRUMENTATION;
+    CALLGRIND_TOGGLE_COLLECT;
+    for (int i = 0; i < kCountedFrames; ++i) engine.Step();
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_STOP_INSTRUMENTATION;
+  }
+  for (auto _ : state) engine.Step();
+  platform::Log::SetStderr(true);
+}
+BENCHMARK(BM_EmptySceneFrame);
 
 }  // namespace
