@@ -132,7 +132,14 @@ bool Canvas::LayoutHolds() const {
 }
 
 void Canvas::LateUpdate() {
-  if (LayoutHolds()) return;
+  if (LayoutHolds()) {
+    for (const Ref<RectTransform>& ref : moved_) {
+      if (RectTransform* rt = ref.get()) rt->Sync();
+    }
+    moved_.clear();
+    return;
+  }
+  moved_.clear();  // the pass syncs them with the rest
   LaidOut& l = laid_out_;
   l.valid = true;
   l.layout = UiLayout::version();

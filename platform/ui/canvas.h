@@ -117,6 +117,10 @@ class Canvas : public Component {
   };
   bool LayoutHolds() const;
   LaidOut laid_out_;
+  // Objects of this tree whose anchored position alone changed since the
+  // pass (see RectTransform::anchoredPosition): synced without a pass.
+  std::vector<Ref<RectTransform>> moved_;
+  friend class RectTransform;
 
   RenderMode render_mode_ = RenderMode::ScreenSpaceOverlay;
   int sorting_order_ = 0;

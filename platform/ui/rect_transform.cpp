@@ -4,6 +4,7 @@
 
 #include "platform/object/game_object.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/ui_layout.h"
 
 namespace platform {
@@ -102,7 +103,26 @@ Vec2 RectTransform::anchoredPosition() const {
 }
 void RectTransform::anchoredPosition(Vec2 v) {
   Reconcile();
-  Store(anchored_position_, v);
+  if (anchored_position_ == v) return;
+  anchored_position_ = v;
+  // A move changes no rectangle's size and the children sit in this object's
+  // local space: only this Transform follows, at its canvas's pass. A layout
+  // group above places the object itself, so that needs the whole pass.
+  Canvas* root = RootForMove();
+  if (!root) {
+    UiLayout::MarkDirty();
+    return;
+  }
+  if (root->moved_.empty() || root->moved_.back().get() != this) root->moved_.emplace_back(this);
+}
+
+Canvas* RectTransform::RootForMove() {
+  if (drivingCanvas()) return nullptr;
+  const RectTransform* parent = parentRectTransform();
+  if (!parent || parent->gameObject().GetComponent<LayoutGroup>()) return nullptr;
+  const RectTransform* top = parent;
+  while (const RectTransform* p = top->parentRectTransform()) top = p;
+  return top->drivingCanvas();
 }
 void RectTransform::sizeDelta(Vec2 v) {
   Reconcile();

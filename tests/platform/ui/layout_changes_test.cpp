@@ -20,8 +20,8 @@
 namespace platform {
 namespace {
 
-// Frames after a change, and full passes for the reference: a pass that
-// changes what another reads converges on the next one.
+// Frames to settle, and full passes for the reference: a pass that changes
+// what another reads converges on the next one.
 constexpr int kFrames = 3;
 
 struct Tree {
@@ -48,6 +48,7 @@ struct Place {
   std::string name;
   Vec3 position;  // as the Transform holds it, without a sync on read
   Rect rect;
+  Vec2 anchored;
 };
 
 struct Change {
@@ -56,6 +57,9 @@ struct Change {
   // The layout puts back what the change moved (a direct write the pass
   // undoes): the change shows before any frame instead.
   bool restored = false;
+  // Frames the change takes: one, unless a pass changes what an earlier
+  // step of the same pass read.
+  int frames = 1;
 };
 
 class LayoutChangesTest : public UiTest, public ::testing::WithParamInterface<Change> {
@@ -141,8 +145,11 @@ class LayoutChangesTest : public UiTest, public ::testing::WithParamInterface<Ch
   }
 
   void Collect(GameObject& o, std::vector<Place>& out) {
-    Place p{o.name(), o.transform().position(), {}};
-    if (auto* rt = o.GetComponent<RectTransform>()) p.rect = rt->rect();
+    Place p{o.name(), o.transform().position(), {}, {}};
+    if (auto* rt = o.GetComponent<RectTransform>()) {
+      p.rect = rt->rect();
+      p.anchored = rt->anchoredPosition();
+    }
     out.push_back(p);
     Transform& tr = o.transform();
     for (int i = 0; i < tr.childCount(); ++i) Collect(tr.GetChild(i).gameObject(), out);
@@ -162,7 +169,8 @@ bool Near(float a, float b) {
 bool Same(const Place& a, const Place& b) {
   return a.name == b.name && Near(a.position.x, b.position.x) && Near(a.position.y, b.position.y) &&
          Near(a.rect.x, b.rect.x) && Near(a.rect.y, b.rect.y) && Near(a.rect.width, b.rect.width) &&
-         Near(a.rect.height, b.rect.height);
+         Near(a.rect.height, b.rect.height) && Near(a.anchored.x, b.anchored.x) &&
+         Near(a.anchored.y, b.anchored.y);
 }
 bool Same(const std::vector<Place>& a, const std::vector<Place>& b) {
   if (a.size() != b.size()) return false;
@@ -179,7 +187,7 @@ TEST_P(LayoutChangesTest, FramesLayOutTheChangeAsAFullPassWould) {
   const std::vector<Place> before = Places();
   GetParam().apply(t);
   const std::vector<Place> changed = Places();
-  for (int i = 0; i < kFrames; ++i) engine.Step();
+  for (int i = 0; i < GetParam().frames; ++i) engine.Step();
   const std::vector<Place> framed = Places();
   for (int i = 0; i < kFrames; ++i) UiLayout::RebuildAll();
   const std::vector<Place> full = Places();
@@ -212,6 +220,35 @@ const Change kChanges[] = {
      [](Tree& t) {
        t.column->anchoredPosition({90, -70});
      }},
+    {"MoveOfANestedRect",
+     [](Tree& t) {
+       t.icon->anchoredPosition({7, -9});
+     }},
+    {"MoveOfTwoRectsOneInsideTheOther",
+     [](Tree& t) {
+       t.badge->anchoredPosition({-60, -30});
+       t.icon->anchoredPosition({3, 3});
+       t.badge->anchoredPosition({-50, -20});
+     }},
+    {"MoveThenResizeOfTheParent",
+     [](Tree& t) {
+       t.icon->anchoredPosition({7, -9});
+       t.badge->sizeDelta({200, 120});
+     }},
+    {"MoveOfAGroupChild",
+     [](Tree& t) {
+       t.buttons[1]->anchoredPosition({0, 300});
+     },
+     true},
+    {"MoveOfARectInANestedCanvas",
+     [](Tree& t) {
+       t.inNested->anchoredPosition({-30, 12});
+     }},
+    {"MoveAndDestroy",
+     [](Tree& t) {
+       t.icon->anchoredPosition({7, -9});
+       Destroy(&t.icon->gameObject());
+     }},
     {"OffsetsOfAStretchedChild",
      [](Tree& t) {
        t.icon->offsetMin({20, 4});
@@ -228,7 +265,8 @@ const Change kChanges[] = {
        GameObject& o = GameObject::Create("added", &t.bar->transform());
        RectTransform::Of(o).sizeDelta({50, 50});
      }},
-    {"DestroyAGroupChild", [](Tree& t) { Destroy(&t.buttons[0]->gameObject()); }},
+    // Destroyed at the end of the frame: laid out on the next.
+    {"DestroyAGroupChild", [](Tree& t) { Destroy(&t.buttons[0]->gameObject()); }, false, 2},
     {"TextAFitterMeasures", [](Tree& t) { t.label->text("A longer line\nand a second one"); }},
     {"FontSizeAFitterMeasures", [](Tree& t) { t.label->fontSize(40); }},
     {"DisableAMeasuredText", [](Tree& t) { t.label->enabled(false); }},
@@ -246,7 +284,8 @@ const Change kChanges[] = {
        t.bar->enabled(true);
      },
      true},
-    {"WidthOfAFittedParentAStretchedFitterReads", [](Tree& t) { t.frame->preferredWidth(320); }},
+    {"WidthOfAFittedParentAStretchedFitterReads", [](Tree& t) { t.frame->preferredWidth(320); },
+     false, 2},
     {"GridCellSize",
      [](Tree& t) {
        t.grid->cellSize({120, 30});
