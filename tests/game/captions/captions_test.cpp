@@ -42,6 +42,7 @@
 #include "platform/ui/graphic.h"
 #include "tests/game/content/sound_test_support.h"
 #include "tests/game/minigames/games/game_scene_world.h"
+#include "tests/game/parent/parent_screens.h"
 
 namespace testing_support {
 namespace {
@@ -346,6 +347,8 @@ TEST(CaptionsSettingTest, TheMenuButtonGoesOffOnAutomaticAndShowsWhich) {
   platform::Prefs::DeleteKey(Captions::mode_pref);
   ASSERT_TRUE(w.Settled(Game::Scenes::MainMenu));
   w.Tap("Menu Canvas/SafeArea/SettingsButton");
+  w.Step(2);
+  testing_support::AnswerGate(w);
   w.StepSeconds(0.5f);
   const std::string button = "Menu Canvas/SettingsPanel/Body/CaptionsToggle";
   auto marks = [&] {
@@ -501,6 +504,10 @@ TEST(CaptionLayoutTest, NearTheHeadInsideTheSafeAreaAndClearOfTheProps) {
        std::nullopt,
        {{0, 450, 1200, 150}},
        {500, 10, 200, 80}},
+      {"the narrator along the bottom when a hand stands at its middle",
+       std::nullopt,
+       {{0, 450, 1200, 150}, {580, 0, 40, 120}},
+       {250, 10, 200, 80}},
   };
   for (const PlaceCase& c : cases) {
     SCOPED_TRACE(c.label);
