@@ -116,7 +116,7 @@ void RectTransform::anchoredPosition(Vec2 v) {
   if (root->moved_.empty() || root->moved_.back().get() != this) root->moved_.emplace_back(this);
 }
 
-Canvas* RectTransform::RootForMove() {
+Canvas* RectTransform::RootForMove() const {
   if (drivingCanvas()) return nullptr;
   const RectTransform* parent = parentRectTransform();
   if (!parent || parent->gameObject().GetComponent<LayoutGroup>()) return nullptr;

@@ -99,7 +99,7 @@ class RectTransform : public Component {
   // The active root canvas whose pass syncs a move of this object alone, or
   // nullptr when the move needs a whole pass (a root canvas's own rectangle,
   // a layout group above, a plain object in between).
-  Canvas* RootForMove();
+  Canvas* RootForMove() const;
   // Folds a direct write of the Transform's local position into the anchored position.
   void Reconcile() const;
   Canvas* drivingCanvas() const;

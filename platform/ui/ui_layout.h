@@ -13,7 +13,8 @@
 // fitters measure, scalers, canvases and rectangles coming and going. The
 // order of the tree is seen through `Transform::hierarchyVersion()` and the
 // screen size by the canvas itself. A frame where none of these moved costs
-// a handful of comparisons per root canvas.
+// a handful of comparisons per root canvas. A new anchored position alone
+// needs no pass: its canvas syncs just that object (RectTransform).
 #pragma once
 
 #include <cstdint>
