@@ -3,13 +3,84 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
 
+#include "platform/log/log.h"
 #include "platform/resources/resources.h"
 
 namespace platform {
+
+namespace {
+
+using SndFile = std::unique_ptr<SNDFILE, int (*)(SNDFILE*)>;
+
+// Opens `file` for reading, its layout in `info`; closed on every path.
+// Without `need_length` an unknown length passes (a stream cut short after
+// its clip was opened: the clip's length stands).
+SndFile OpenSound(const std::string& file, SF_INFO& info, bool need_length = true) {
+  info = SF_INFO{};
+  SNDFILE* sf = sf_open(file.c_str(), SFM_READ, &info);
+  if (!sf) {
+    throw std::runtime_error(std::string("cannot decode audio: ") + sf_strerror(nullptr));
+  }
+  SndFile guard(sf, sf_close);
+  if (info.channels < 1 || info.samplerate < 1 ||
+      (need_length &&
+       (info.frames < 0 || info.frames > std::numeric_limits<int>::max() / info.channels))) {
+    throw std::runtime_error("cannot decode audio: unsupported layout");
+  }
+  return guard;
+}
+
+std::string Stem(const std::string& file) {
+  return std::filesystem::path(file).stem().string();
+}
+
+int16_t ToPcm16(float x) {
+  // Out of range clips to full scale (a cast would wrap a loud peak into a
+  // click of the other sign); NaN reads as silence.
+  if (!(x > -1.0f)) return x < 0 ? std::numeric_limits<int16_t>::min() : 0;
+  if (x >= 1.0f) return std::numeric_limits<int16_t>::max();
+  const long v = std::lround(x * 32768.0f);
+  return static_cast<int16_t>(std::min(v, 32767L));
+}
+
+// The file's samples as 16-bit, exactly frames * channels values (a stream
+// that ends early is padded with silence); null when nothing decodes.
+std::shared_ptr<const AudioClip::Pcm16> DecodePcm16(const std::string& file, int frames,
+                                                    int channels, std::string* why) {
+  try {
+    SF_INFO info{};
+    SndFile sf = OpenSound(file, info, false);
+    if (info.channels != channels) throw std::runtime_error("the file changed since it was opened");
+    const size_t total = static_cast<size_t>(frames) * static_cast<size_t>(channels);
+    auto pcm = std::make_shared<AudioClip::Pcm16>(total, int16_t{0});
+    // Floats in blocks, converted here: libsndfile's own float-to-short
+    // conversion wraps out-of-range values.
+    constexpr sf_count_t kBlock = 4096;
+    std::vector<float> block(static_cast<size_t>(kBlock * channels));
+    sf_count_t done = 0;
+    while (done < frames) {
+      const sf_count_t read =
+          sf_readf_float(sf.get(), block.data(), std::min<sf_count_t>(kBlock, frames - done));
+      if (read <= 0) break;
+      const size_t values = static_cast<size_t>(read) * static_cast<size_t>(channels);
+      int16_t* out = pcm->data() + static_cast<size_t>(done) * static_cast<size_t>(channels);
+      for (size_t i = 0; i < values; ++i) out[i] = ToPcm16(block[i]);
+      done += read;
+    }
+    if (done == 0 && frames > 0) throw std::runtime_error(sf_strerror(sf.get()));
+    return pcm;
+  } catch (const std::exception& error) {
+    *why = error.what();
+    return nullptr;
+  }
+}
+
+}  // namespace
 
 std::shared_ptr<const AudioClip> AudioClip::Create(std::string name, int samples, int channels,
                                                    int frequency, std::vector<float> data) {
@@ -25,29 +96,47 @@ std::shared_ptr<const AudioClip> AudioClip::Create(std::string name, int samples
 
 std::shared_ptr<const AudioClip> AudioClip::Decode(const std::string& file) {
   SF_INFO info{};
-  SNDFILE* sf = sf_open(file.c_str(), SFM_READ, &info);
-  if (!sf) {
-    throw std::runtime_error(std::string("cannot decode audio: ") + sf_strerror(nullptr));
-  }
-  // Closed on every path, also when the vector below throws.
-  std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> guard(sf, sf_close);
-  if (info.channels < 1 || info.samplerate < 1 || info.frames < 0 ||
-      info.frames > std::numeric_limits<int>::max() / info.channels) {
-    throw std::runtime_error("cannot decode audio: unsupported layout");
-  }
+  SndFile sf = OpenSound(file, info);
   std::vector<float> data(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));
-  const sf_count_t read = sf_readf_float(sf, data.data(), info.frames);
+  const sf_count_t read = sf_readf_float(sf.get(), data.data(), info.frames);
   if (read < 0 || (read == 0 && info.frames > 0)) {
-    throw std::runtime_error(std::string("cannot decode audio: ") + sf_strerror(sf));
+    throw std::runtime_error(std::string("cannot decode audio: ") + sf_strerror(sf.get()));
   }
   // A truncated stream keeps what could be read.
   data.resize(static_cast<size_t>(read) * static_cast<size_t>(info.channels));
-  return Create(std::filesystem::path(file).stem().string(), static_cast<int>(read), info.channels,
-                info.samplerate, std::move(data));
+  return Create(Stem(file), static_cast<int>(read), info.channels, info.samplerate,
+                std::move(data));
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Open(const std::string& file) {
+  SF_INFO info{};
+  OpenSound(file, info);
+  auto clip = std::shared_ptr<AudioClip>(new AudioClip());
+  clip->name_ = Stem(file);
+  clip->samples_ = static_cast<int>(info.frames);
+  clip->channels_ = info.channels;
+  clip->frequency_ = info.samplerate;
+  clip->file_ = file;
+  return clip;
+}
+
+std::shared_ptr<const AudioClip::Pcm16> AudioClip::Acquire() const {
+  if (file_.empty() || failed_ || samples_ == 0) return nullptr;
+  if (auto pcm = pcm_.lock()) return pcm;
+  std::string why;
+  std::shared_ptr<const Pcm16> pcm = DecodePcm16(file_, samples_, channels_, &why);
+  if (!pcm) {
+    failed_ = true;
+    Log::Error("Audio: " + file_ + " does not decode (" + why + "); it plays as silence");
+    return nullptr;
+  }
+  pcm_ = pcm;
+  if (pcm->size() * sizeof(int16_t) <= kKeptBytes) kept_ = pcm;
+  return pcm;
 }
 
 void AudioClip::RegisterLoader() {
-  Resources::RegisterLoader<AudioClip>({".wav", ".ogg"}, &AudioClip::Decode);
+  Resources::RegisterLoader<AudioClip>({".wav", ".ogg"}, &AudioClip::Open);
 }
 
 }  // namespace platform
