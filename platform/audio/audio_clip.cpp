@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
@@ -33,6 +35,68 @@ SndFile OpenSound(const std::string& file, SF_INFO& info, bool need_length = tru
     throw std::runtime_error("cannot decode audio: unsupported layout");
   }
   return guard;
+}
+
+uint64_t LittleEndian(const unsigned char* p, int bytes) {
+  uint64_t v = 0;
+  for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | p[i];
+  return v;
+}
+
+// The layout of an Ogg Vorbis file from its first page (channels, rate) and
+// its last one (the granule position: the frames), without setting up the
+// decoder: libsndfile builds every codebook to open a file, which costs more
+// than all the rest of start-up. False for anything but one Vorbis stream
+// that ends on a whole end-of-stream page; libsndfile reads those.
+bool ReadOggVorbisLayout(const std::string& file, SF_INFO& info) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(file.c_str(), "rb"), std::fclose);
+  if (!f) return false;
+  // Page: "OggS", version, flags, granule (8), serial (4), sequence (4),
+  // checksum (4), segment count, segment sizes; then the identification
+  // packet: 1, "vorbis", version (4), channels (1), rate (4).
+  unsigned char head[27 + 1 + 16];
+  if (std::fread(head, 1, sizeof head, f.get()) != sizeof head) return false;
+  if (std::memcmp(head, "OggS", 4) != 0 || head[4] != 0 || !(head[5] & 2) || head[26] != 1 ||
+      head[27] < 30 || head[28] != 1 || std::memcmp(head + 29, "vorbis", 6) != 0 ||
+      LittleEndian(head + 35, 4) != 0) {
+    return false;
+  }
+  const uint64_t serial = LittleEndian(head + 14, 4);
+  const int channels = head[39];
+  const auto rate = static_cast<int64_t>(LittleEndian(head + 40, 4));
+  if (channels < 1 || rate < 1 || rate > std::numeric_limits<int>::max()) return false;
+
+  // The last page is at most 27 + 255 + 255 * 255 bytes long.
+  constexpr long kTail = 27 + 255 + 255 * 255;
+  if (std::fseek(f.get(), 0, SEEK_END) != 0) return false;
+  const long size = std::ftell(f.get());
+  const long from = std::max(0L, size - kTail);
+  if (size < 0 || std::fseek(f.get(), from, SEEK_SET) != 0) return false;
+  std::vector<unsigned char> tail(static_cast<size_t>(size - from));
+  if (std::fread(tail.data(), 1, tail.size(), f.get()) != tail.size()) return false;
+  const size_t n = tail.size();
+  for (size_t i = n >= 27 ? n - 27 : 0; i + 27 <= n; --i) {
+    const unsigned char* p = tail.data() + i;
+    if (std::memcmp(p, "OggS", 4) == 0 && p[4] == 0 && LittleEndian(p + 14, 4) == serial &&
+        i + 27 + p[26] <= n) {
+      size_t end = i + 27 + p[26];
+      for (int s = 0; s < p[26]; ++s) end += p[27 + s];
+      if (end == n) {
+        const uint64_t granule = LittleEndian(p + 6, 8);
+        if (!(p[5] & 4) ||
+            granule > static_cast<uint64_t>(std::numeric_limits<int>::max() / channels)) {
+          return false;
+        }
+        info = SF_INFO{};
+        info.frames = static_cast<sf_count_t>(granule);
+        info.channels = channels;
+        info.samplerate = static_cast<int>(rate);
+        return true;
+      }
+    }
+    if (i == 0) break;
+  }
+  return false;
 }
 
 std::string Stem(const std::string& file) {
@@ -110,7 +174,7 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(const std::string& file) {
 
 std::shared_ptr<const AudioClip> AudioClip::Open(const std::string& file) {
   SF_INFO info{};
-  OpenSound(file, info);
+  if (!ReadOggVorbisLayout(file, info)) OpenSound(file, info);
   auto clip = std::shared_ptr<AudioClip>(new AudioClip());
   clip->name_ = Stem(file);
   clip->samples_ = static_cast<int>(info.frames);

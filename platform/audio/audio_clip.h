@@ -20,7 +20,9 @@
 // holds them (shared_ptrs) for as long as a voice may read them. Acquire and
 // decoded() are main-thread only.
 //
-// Files: WAV and Ogg Vorbis through libsndfile. `RegisterLoader()` installs
+// Files: WAV and Ogg Vorbis through libsndfile; an Ogg Vorbis file's layout
+// is read from its first and last pages without setting up the decoder.
+// `RegisterLoader()` installs
 // Open with Resources (.wav preferred over .ogg for the same path); the audio
 // system does it at construction. A file whose header cannot be read makes
 // the loader throw with the reason; Resources reports it once with its path

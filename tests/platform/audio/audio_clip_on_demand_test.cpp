@@ -309,6 +309,16 @@ TEST_P(CorruptClipTest, IsReportedOnceAndPlaysSilenceForItsLength) {
 INSTANTIATE_TEST_SUITE_P(Damages, CorruptClipTest, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The length of an Ogg file comes from its last page: one cut short has no
+// length to give and is refused when opened, as libsndfile refuses it.
+TEST(OpenedClipTest, AnOggFileCutShortIsRefusedWhenOpened) {
+  TempFolder dir;
+  const fs::path file = dir / "cut.ogg";
+  ASSERT_TRUE(Write(file, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, 22050, Tone(44100, 1)));
+  fs::resize_file(file, fs::file_size(file) - 100);
+  EXPECT_THROW(AudioClip::Open(file.string()), std::runtime_error);
+}
+
 // A WAV whose data was cut after the clip was opened: what is left plays,
 // then silence up to the length the scripts were told.
 TEST(OpenedClipPlayTest, AShortenedFileKeepsItsLengthAndEndsInSilence) {
