@@ -1,6 +1,7 @@
 #include "content/kit/tip_hand.h"
 
 #include "content/kit/pictures.h"
+#include "game/captions/caption_keep_clear.h"
 #include "platform/render/picture.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/resources/resources.h"
@@ -115,6 +116,7 @@ void BuildTipHand(platform::GameObject& root) {
   glowRenderer.sprite(GlowSprite());
   glowRenderer.sortingLayerName(kLayer);
   root.AddComponent<TipHandMotion>();
+  root.AddComponent<Game::Captions::CaptionKeepClear>();
 }
 
 platform::GameObject& MakeTipHand(platform::Transform* parent, platform::Vec3 position,

@@ -39,6 +39,10 @@ Rect PlaceCaption(const CaptionPlace& bubble, std::optional<Vec2> head, const Re
   }
   candidates.push_back({safe.center().x - w / 2, safe.yMax() - g - h, w, h});
   candidates.push_back({safe.center().x - w / 2, safe.yMin() + g, w, h});
+  // Something in the way at the middle (a hint's hand): along the edges.
+  for (const float y : {safe.yMin() + g, safe.yMax() - g - h})
+    for (const float quarter : {0.25f, 0.75f})
+      candidates.push_back({safe.xMin() + safe.width * quarter - w / 2, y, w, h});
 
   Rect best{};
   float least = -1;

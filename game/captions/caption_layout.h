@@ -4,7 +4,8 @@
 // Candidates, in order of preference: above the head, above it to the right,
 // above it to the left, beside the head right and left, the top middle and
 // the bottom middle of the safe area (the narrator's places, and the speaker
-// off screen); each is first moved inside the safe area. The first that
+// off screen), then a quarter from each side along the bottom and the top;
+// each is first moved inside the safe area. The first that
 // overlaps none of `avoid` wins; when every one overlaps, the one covering
 // the least of them. A bubble larger than the safe area is laid at its
 // lower left (it cannot be inside).

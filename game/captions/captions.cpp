@@ -5,6 +5,7 @@
 
 #include "audio/audio_controller_base.h"
 #include "audio/stream_group.h"
+#include "game/captions/caption_keep_clear.h"
 #include "game/minigames/framework/cloud_hint.h"
 #include "platform/audio/audio_system.h"
 #include "platform/loop/engine.h"
@@ -101,6 +102,17 @@ std::vector<platform::Rect> Captions::TargetRects() {
     const platform::Vec3 hi = camera->WorldToScreenPoint(b.max());
     out.push_back(
         {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x), std::abs(hi.y - lo.y)});
+  });
+  ForEachInActiveScene<CaptionKeepClear>([&](CaptionKeepClear& keep) {
+    if (!keep.isActiveAndEnabled()) return;
+    for (auto* renderer : keep.gameObject().GetComponentsInChildren<platform::SpriteRenderer>()) {
+      if (!renderer->isActiveAndEnabled() || !renderer->sprite()) continue;
+      const platform::Bounds b = renderer->bounds();
+      const platform::Vec3 lo = camera->WorldToScreenPoint(b.min());
+      const platform::Vec3 hi = camera->WorldToScreenPoint(b.max());
+      out.push_back({std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x),
+                     std::abs(hi.y - lo.y)});
+    }
   });
   return out;
 }

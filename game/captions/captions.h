@@ -46,7 +46,8 @@ class Captions {
   // Where a speaker's head is, in world units (the top of its face).
   static platform::Vec3 HeadOf(const Characters::BrumoFamilyCharacterModel& speaker);
   // The props the child may tap or drag now, as screen rectangles in pixels:
-  // every enabled 2D collider of the active scene outside the family.
+  // every enabled 2D collider of the active scene outside the family, and
+  // the pictures marked CaptionKeepClear (the pointing hands).
   static std::vector<platform::Rect> TargetRects();
   // Screen rectangles of the scene's interface controls: every active child
   // of a safe-area container (buttons, the hidden-object task panel, the

@@ -501,6 +501,10 @@ TEST(CaptionLayoutTest, NearTheHeadInsideTheSafeAreaAndClearOfTheProps) {
        std::nullopt,
        {{0, 450, 1200, 150}},
        {500, 10, 200, 80}},
+      {"the narrator along the bottom when a hand stands at its middle",
+       std::nullopt,
+       {{0, 450, 1200, 150}, {580, 0, 40, 120}},
+       {250, 10, 200, 80}},
   };
   for (const PlaceCase& c : cases) {
     SCOPED_TRACE(c.label);
