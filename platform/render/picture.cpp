@@ -229,6 +229,14 @@ Color Picture::Pixel(int x, int y) const {
 
 SpritePtr Picture::ToSprite(std::string name, float pixels_per_unit, Vec2 pivot,
                             Sprite::Params::Border border) const {
+  Sprite::Params p;
+  p.name = std::move(name);
+  p.rect = {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+  p.pivot = pivot;
+  p.pixelsPerUnit = pixels_per_unit;
+  p.border = border;
+  // A sprite without pixels: not worth converting them only to drop them.
+  if (!Sprite::keepPixels()) return Sprite::Make(std::move(p));
   auto bytes = std::make_shared<std::vector<uint8_t>>(px_.size() * 4);
   auto to8 = [](float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255)); };
   uint8_t* out = bytes->data();
@@ -239,12 +247,6 @@ SpritePtr Picture::ToSprite(std::string name, float pixels_per_unit, Vec2 pivot,
     *out++ = to8(c.b * inv);
     *out++ = to8(c.a);
   }
-  Sprite::Params p;
-  p.name = std::move(name);
-  p.rect = {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
-  p.pivot = pivot;
-  p.pixelsPerUnit = pixels_per_unit;
-  p.border = border;
   p.pixels = std::move(bytes);
   return Sprite::Make(std::move(p));
 }
