@@ -5,6 +5,7 @@
 #include <sndfile.h>
 #include <stdlib.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
@@ -255,6 +257,49 @@ TEST(OpenedClipPlayTest, LongClipsAreFreedAfterPlayingAndDecodedAgainShortOnesSt
     EXPECT_FALSE(music->decoded());
     EXPECT_TRUE(blip->decoded());
   }
+}
+
+// The main thread decodes, plays and lets go of long clips while another
+// thread mixes, as with the SDL callback: the mixing side only ever reads
+// complete samples that are still alive (a freed buffer would show as a
+// wrong level here, and under the sanitizers as a use after free).
+TEST(OpenedClipPlayTest, SamplesDecodedAndFreedOnTheMainThreadAreSafeForTheMixingThread) {
+  TempFolder dir;
+  constexpr int kFrames = 40000;  // over kKeptBytes: freed after every round
+  static_assert(kFrames * sizeof(int16_t) > AudioClip::kKeptBytes);
+  const fs::path files[] = {dir / "a.wav", dir / "b.wav"};
+  for (const fs::path& file : files) ASSERT_NE(Level(file, kFrames, 0.25f), nullptr);
+  MixerBridge bridge(kRate, 2, 2);
+  std::atomic<bool> done{false};
+  std::atomic<int> wrong{0};
+  std::thread mixing([&] {
+    std::vector<float> out(256 * 2);
+    while (!done.load(std::memory_order_acquire)) {
+      bridge.Render(out.data(), 256);
+      for (float v : out) {
+        if (v != 0.0f && std::fabs(v - 0.25f) > 1e-4f) wrong.fetch_add(1);
+      }
+    }
+  });
+  for (uint32_t round = 1; round <= 20; ++round) {
+    // A fresh clip object every round, as a scene that loads its own.
+    auto clip = AudioClip::Open(files[round % 2].string());
+    std::weak_ptr<const AudioClip> weak = clip;
+    bridge.Start(0, round, std::move(clip), VoiceParams{}, 0);
+    while (!(bridge.Read(0).serial == round && bridge.Read(0).ended)) {
+      bridge.Flush();
+      std::this_thread::yield();
+    }
+    bridge.Stop(0);
+    while (bridge.heldClips() > 0) {
+      bridge.Flush();
+      std::this_thread::yield();
+    }
+    EXPECT_TRUE(weak.expired());
+  }
+  done.store(true, std::memory_order_release);
+  mixing.join();
+  EXPECT_EQ(wrong.load(), 0);
 }
 
 // How a file goes bad after its clip was opened (its header read).
