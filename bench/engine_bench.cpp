@@ -1,6 +1,9 @@
-// Frame cost of the bare engine: an idle frame and per-component dispatch.
+// Frame cost of the bare engine: an idle frame and per-component dispatch;
+// and an empty scene's frame on the whole headless platform (every system's
+// phase hook), the reference that scene frames are measured against.
 #include <benchmark/benchmark.h>
 
+#include "platform/boot/platform.h"
 #include "platform/loop/engine.h"
 #include "platform/object/game_object.h"
 #include "platform/scene/scene_manager.h"
@@ -17,6 +20,18 @@ void BM_IdleFrame(benchmark::State& state) {
   for (auto _ : state) engine.Step();
 }
 BENCHMARK(BM_IdleFrame);
+
+void BM_PlatformEmptyFrame(benchmark::State& state) {
+  platform::PlatformOptions options;
+  options.open_prefs = false;
+  platform::Platform boot(options);
+  Engine& engine = boot.engine();
+  engine.scenes().Register("Empty", [](platform::Scene&) {});
+  engine.scenes().LoadScene("Empty");
+  engine.StepFrames(2);
+  for (auto _ : state) engine.Step();
+}
+BENCHMARK(BM_PlatformEmptyFrame);
 
 struct Spinner : Component {
   float angle = 0;

@@ -7,8 +7,14 @@
 //   --benchmark_report_aggregates_only=true
 // "fps" is frames per second (the items rate); the ratio ours / raw is the
 // Engine fps over the RawSdl fps of the same list.
+//
+// Instruction counts: under valgrind the sprite benchmarks first draw a fixed
+// block of kCountedFrames frames between callgrind's start/stop requests, so
+//   valgrind --tool=callgrind --collect-atstart=no render_bench --benchmark_filter=NAME
+// gives Ir / kCountedFrames instructions per frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
 
 #include <cstdlib>
 #include <memory>
@@ -39,6 +45,20 @@ using namespace platform;
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kSprites = 300;
 constexpr int kSpritePixels = 64;
+constexpr int kCountedFrames = 5;
+
+// The counted block runs once per benchmark, however often Google Benchmark
+// calls it.
+template <class Frame>
+void CountInstructions(bool& done, Frame&& frame) {
+  if (!RUNNING_ON_VALGRIND || done) return;
+  done = true;
+  CALLGRIND_START_INSTRUMENTATION;
+  CALLGRIND_TOGGLE_COLLECT;
+  for (int i = 0; i < kCountedFrames; ++i) frame();
+  CALLGRIND_TOGGLE_COLLECT;
+  CALLGRIND_STOP_INSTRUMENTATION;
+}
 
 // A soft-edged, half-transparent 64 px picture: every pixel blends.
 SpritePtr Blob() {
@@ -157,27 +177,31 @@ std::unique_ptr<EngineScene> MakeEngineScene(bool with_ui) {
   return s;
 }
 
-void RunEngine(benchmark::State& state, bool with_ui) {
+void RunEngine(benchmark::State& state, bool with_ui, bool& counted) {
   auto scene = MakeEngineScene(with_ui);
   int frame = 0;
-  for (auto _ : state) {
+  auto draw = [&] {
     ++frame;
     for (int i = 0; i < kSprites; ++i)
       scene->sprites[i]->localEulerAngles({0, 0, -Place(i, frame).angle});
     scene->boot->engine().Step();
-  }
+  };
+  CountInstructions(counted, draw);
+  for (auto _ : state) draw();
   state.SetItemsProcessed(state.iterations());
   state.counters["fps"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_EngineSprites300(benchmark::State& state) {
-  RunEngine(state, false);
+  static bool counted = false;
+  RunEngine(state, false, counted);
 }
 BENCHMARK(BM_EngineSprites300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_EngineSprites300FullUi(benchmark::State& state) {
-  RunEngine(state, true);
+  static bool counted = false;
+  RunEngine(state, true, counted);
 }
 BENCHMARK(BM_EngineSprites300FullUi)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -205,7 +229,7 @@ struct RawTarget {
 void BM_RawSdlCopyEx300(benchmark::State& state) {
   RawTarget t;
   int frame = 0;
-  for (auto _ : state) {
+  auto draw = [&] {
     ++frame;
     SDL_SetRenderDrawColor(t.renderer, 159, 216, 245, 255);
     SDL_RenderClear(t.renderer);
@@ -215,7 +239,10 @@ void BM_RawSdlCopyEx300(benchmark::State& state) {
       SDL_RenderCopyExF(t.renderer, t.texture, nullptr, &dst, p.angle, nullptr, SDL_FLIP_NONE);
     }
     SDL_RenderPresent(t.renderer);
-  }
+  };
+  static bool counted = false;
+  CountInstructions(counted, draw);
+  for (auto _ : state) draw();
   state.SetItemsProcessed(state.iterations());
   state.counters["fps"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

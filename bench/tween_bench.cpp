@@ -15,8 +15,12 @@
 #include <memory>
 #include <vector>
 
+#include "platform/boot/platform.h"
 #include "platform/loop/engine.h"
 #include "platform/object/game_object.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/tween/component_tweens.h"
 #include "platform/tween/tweens.h"
 
 #ifdef BRUMO_HAVE_TWEENY
@@ -122,6 +126,45 @@ void BM_Ours_Vec2Update(benchmark::State& state) {
   Report(state);
 }
 BENCHMARK(BM_Ours_Vec2Update);
+
+// (d) The engine-level scene of the Godot peer (bench/peers/godot_tweens):
+// 1,000 sprites, each with endless looping tweens on world position, scale,
+// world rotation (about z) and colour, one whole headless platform frame
+// each iteration. `us_per_frame` compares with the peer's frame time.
+// Under valgrind: Ir / kCountedFrames instructions per frame.
+constexpr int kSprites = 1000;
+
+void BM_Ours_Sprites1000FourTweens(benchmark::State& state) {
+  PlatformOptions options;
+  options.open_prefs = false;
+  Platform boot(options);
+  Engine& engine = boot.engine();
+  engine.scenes().Register("Sprites", [](Scene&) {
+    for (int i = 0; i < kSprites; ++i) {
+      GameObject& o = GameObject::Create("sprite");
+      Transform& t = o.transform();
+      const Vec3 at{static_cast<float>(i % 40) * 0.32f, static_cast<float>(i / 40) * 0.28f, 0};
+      t.position(at);
+      SpriteRenderer& r = o.AddComponent<SpriteRenderer>();
+      // Durations spread over 0.5 .. 1.4 s, so loops end on different frames.
+      const float d = 0.5f + static_cast<float>(i % 10) * 0.1f;
+      MoveTo(t, at + Vec3{0.4f, 0.2f, 0}, d).SetLoops(-1);
+      ScaleTo(t, 2.0f, d).SetLoops(-1);
+      RotateTo(t, {0, 0, 90}, d).SetLoops(-1);
+      ColorTo(r, Color(1, 0.5f, 0.2f, 0.5f), d).SetLoops(-1);
+    }
+  });
+  engine.scenes().LoadScene("Sprites");
+  // Loaded, tweens started, and past the first loop of every tween.
+  engine.StepSeconds(2);
+  static bool counted = false;
+  CountInstructions(counted, [&] { engine.Step(); });
+  for (auto _ : state) engine.Step();
+  state.counters["us_per_frame"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Ours_Sprites1000FourTweens);
 
 #ifdef BRUMO_HAVE_TWEENY
 // (c) The peer: tweeny's step() on the same number of tweens, quadraticOut.

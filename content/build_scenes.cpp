@@ -1,6 +1,7 @@
 #include "content/build_scenes.h"
 
 #include "content/build_templates.h"
+#include "content/kit/parent_gate.h"
 #include "content/scenes/characters.h"
 #include "content/scenes/game1.h"
 #include "content/scenes/game10.h"
@@ -52,6 +53,8 @@ void RegisterBuildScenes(platform::SceneManager& scenes) {
   scenes.Register("Game13", BuildGame13);
   // The templates the scenes and the framework instantiate.
   RegisterTemplates();
+  // Everything for grown-ups asks this gate first.
+  kit::InstallParentGate();
 }
 
 }  // namespace content

@@ -14,7 +14,8 @@ namespace Kelto {
 class AnalyticsEventLog {
  public:
   static std::string PathOf(std::string_view file_name);
-  // Appends `event` as one line; throws std::runtime_error when the file
+  // Appends `event` as one line, with "time" (seconds since 1970) added to
+  // an object; throws std::runtime_error when the file
   // cannot be written (the sinks log it).
   static void Append(std::string_view file_name, const nlohmann::json& event);
 };

@@ -6,6 +6,7 @@
 #include "platform/device/url_launcher.h"
 #include "platform/object/game_object.h"
 #include "ui/ordered_views_manager.h"
+#include "ui/parent_gate.h"
 
 namespace Kelto {
 
@@ -15,7 +16,8 @@ bool ExternalLinksManager::Open(std::string_view address) {
                                   "Refused to open the address \"" + std::string(address) + "\"");
     return false;
   }
-  platform::Device::OpenURL(address);
+  // Leaving the game is for grown-ups: the address opens once the gate is passed.
+  ParentGate::Ask([url = std::string(address)] { platform::Device::OpenURL(url); });
   return true;
 }
 

@@ -5,7 +5,8 @@
 // addresses without blanks or control characters are opened
 // (platform::IsExternallyOpenableUrl); anything else is refused with one
 // warning line. The device opens an address through the desktop's URL
-// opener, started without a shell.
+// opener, started without a shell, and only after a grown-up has passed the
+// parent gate (ui/parent_gate.h).
 //
 // Our runtime has no iOS player, so the iOS fields below are kept for the
 // scenes that set them and never chosen.
@@ -30,7 +31,8 @@ class ExternalLinksManager {
  public:
   static void AddLink(ExternalLinkComponent*) {}
   static void DeleteLink(ExternalLinkComponent*) {}
-  // Opens `address` when it may leave the game; false (and a warning) otherwise.
+  // Opens `address` through the parent gate when it may leave the game
+  // (true: the gate was asked); false (and a warning) otherwise.
   static bool Open(std::string_view address);
 };
 

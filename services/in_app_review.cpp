@@ -13,6 +13,7 @@
 #include "platform/device/java_bridge.h"
 #include "platform/device/java_proxy.h"
 #include "platform/routine/enumerator.h"
+#include "ui/parent_gate.h"
 #include "ui/warning_panel.h"
 
 namespace Kelto {
@@ -97,7 +98,8 @@ void InAppReview::Launch(Action callback) {
 
 void InAppReview::OpenBrowser() {
   const std::string address = ConstSettings::GetApplicationMarketURL();
-  if (address.size() > 1) platform::Device::OpenURL(address);
+  if (address.size() <= 1) return;
+  ParentGate::Ask([address] { platform::Device::OpenURL(address); });
 }
 
 }  // namespace Kelto

@@ -23,7 +23,8 @@ class InAppReview {
   static inline float answer_timeout = 30.0f;
 
   static void Launch(Action callback);
-  // The game's store page, when there is an address to open.
+  // The game's store page, when there is an address to open, through the
+  // parent gate.
   static void OpenBrowser();
 };
 

@@ -219,6 +219,16 @@ SpritePtr MuteMark() {
 }
 
 // A house: a roof over a body with a door cut in it.
+// A grown-up and a child side by side: the parent button.
+SpritePtr ParentIcon() {
+  return Icon("Parent", [](Picture& p) {
+    Glyph(p, Shape::RoundedRect({38, 22, 68, 104}, 26));
+    Glyph(p, Shape::Circle({72, 152}, 28));
+    Glyph(p, Shape::RoundedRect({116, 22, 52, 70}, 20), palette::kYellow);
+    Glyph(p, Shape::Circle({142, 114}, 21), palette::kYellow);
+  });
+}
+
 SpritePtr HomeIcon() {
   return Icon("Home", [](Picture& p) {
     const Shape body = Shape::RoundedRect({45, 25, 110, 95}, 10);

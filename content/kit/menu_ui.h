@@ -60,6 +60,7 @@ platform::SpritePtr RestartIcon();  // a circular arrow
 platform::SpritePtr EarIcon();      // an ear with two sound waves: "say it again"
 platform::SpritePtr CaptionIcon();  // a speech bubble with two lines of words
 platform::SpritePtr MoonIcon();     // a crescent moon
+platform::SpritePtr ParentIcon();   // a grown-up and a child side by side
 
 // The ear button ("say it again") under `parent`, at `position` from
 // `anchor`: a round button of `diameter` (at least kMinTouchTarget) whose

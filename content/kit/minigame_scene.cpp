@@ -6,6 +6,7 @@
 #include "content/kit/dialogue_panel.h"
 #include "content/kit/menu_ui.h"
 #include "content/kit/painted.h"
+#include "content/kit/parent_gate.h"
 #include "content/kit/scene_camera.h"
 #include "core/pause_manager.h"
 #include "game/minigames/framework/scene_background_music.h"
@@ -52,6 +53,7 @@ constexpr float kSayItAgainButton = 150;
 constexpr float kCornerButton = 170;
 constexpr float kPanelButton = 220;
 constexpr float kPanelButtonSpacing = 150;
+constexpr float kPanelParentButton = 130;
 
 std::string Hex(Color c) {
   auto byte = [](float v) { return static_cast<int>(v * 255 + 0.5f); };
@@ -121,6 +123,8 @@ void PausePanel(Transform& parent) {
   RoundButton map = MakeRoundButton("Map", body, {0.5f, 0.5f}, {-kPanelButtonSpacing, 0},
                                     kPanelButton, pal::kWoodLight, HomeIcon(), 0.6f);
   map.rect->pivot({0.5f, 0.5f});
+  // The grown-ups' way to the parent page, small in the card's corner.
+  MakeParentButton(body, {1, 0}, {-20, 20}, kPanelParentButton);
   // The map's fade resumes the game: leaving while paused must not leave the
   // next scene frozen.
   map.button->onClick += [] {

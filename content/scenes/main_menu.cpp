@@ -7,6 +7,7 @@
 #include "content/kit/flags.h"
 #include "content/kit/hidden_menu_target.h"
 #include "content/kit/menu_ui.h"
+#include "content/kit/parent_gate.h"
 #include "content/kit/pictures.h"
 #include "content/kit/scene_camera.h"
 #include "game/captions/captions_mode_button.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/toggle_group.h"
 #include "services/notification_builder.h"
 #include "ui/audio_toggle.h"
+#include "ui/parent_gate.h"
 #include "ui/settings_panel.h"
 
 namespace content {
@@ -71,6 +73,9 @@ constexpr Vec2 kToddlerAt{-340, -280};
 constexpr Vec2 kRelaxedAt{340, -280};
 constexpr float kSettingsDiameter = 150;
 constexpr Vec2 kSettingsAt{-40, -40};
+// Left of the settings button, smaller: a grown-up's control, not a child's.
+constexpr float kParentDiameter = 130;
+constexpr Vec2 kParentAt{-40 - kSettingsDiameter - 40, -50};
 constexpr float kToggleDiameter = 180;
 constexpr float kToggleRowY = 130;
 constexpr float kToggleSpacing = 220;
@@ -294,8 +299,10 @@ void Buttons(Transform& canvas, Game::MainMenuManger& manager) {
   relaxed.button->onClick += play(kRelaxedMode);
 
   // In the corner, kept clear of a phone's notch.
-  kit::MakeRoundButton("SettingsButton", kit::MakeSafeArea(canvas), {1, 1}, kSettingsAt,
-                       kSettingsDiameter, pal::kWoodLight, kit::GearIcon(), 0.62f);
+  Transform& safe = kit::MakeSafeArea(canvas);
+  kit::MakeRoundButton("SettingsButton", safe, {1, 1}, kSettingsAt, kSettingsDiameter,
+                       pal::kWoodLight, kit::GearIcon(), 0.62f);
+  kit::MakeParentButton(safe, {1, 1}, kParentAt, kParentDiameter);
 }
 
 // Every visit to the menu schedules tomorrow's reminder (the same id, so it
@@ -331,13 +338,16 @@ void BuildMainMenu(Scene& scene) {
   // The developer menu's hidden target: the top-left corner (the settings
   // button holds the other).
   kit::AddHiddenMenuTarget(canvas.transform(), {0, 1}, 1.4f * kit::kCanvasUnitsPerWorldUnit);
-  // The settings button opens the panel made after it (drawn above the buttons).
+  // The settings button opens the panel made after it (drawn above the
+  // buttons), for grown-ups only.
   Transform* settings = canvas.transform().Find("SafeArea/SettingsButton");
   Transform* panel = canvas.transform().Find("SettingsPanel");
   if (settings && panel) {
     Ref<Kelto::SettingsPanel> p(panel->gameObject().GetComponent<Kelto::SettingsPanel>());
     settings->gameObject().GetComponent<Button>()->onClick += [p] {
-      if (p) p->ShowPannel(true, true);
+      Kelto::ParentGate::Ask([p] {
+        if (p) p->ShowPannel(true, true);
+      });
     };
   }
 }

@@ -377,6 +377,9 @@ class Painter {
     return it->second.texture;
   }
 
+  // How far off a whole pixel a rotated copy's size still counts as it.
+  static constexpr float kWholePixel = 1e-3f;
+
   // A textured quad: screen points (top-left origin) and texture coordinates
   // for the corners bl, br, tr, tl.
   //
@@ -418,7 +421,15 @@ class Painter {
       if (uv[0].x > uv[1].x) flip |= SDL_FLIP_HORIZONTAL;
       if (uv[0].y < uv[3].y) flip |= SDL_FLIP_VERTICAL;
       const float cx = (p[0].x + p[2].x) / 2, cy = (p[0].y + p[2].y) / 2;
-      const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+      // The corners come through float transforms, so a 64 px sprite can
+      // measure 63.9999: SDL truncates that to 63 and scales the picture
+      // before rotating it. A hair off a whole pixel is that pixel.
+      auto snap = [](float v) {
+        const float whole = std::round(v);
+        return std::fabs(v - whole) < kWholePixel ? whole : v;
+      };
+      const float sw = snap(w), sh = snap(h);
+      const SDL_FRect dst{cx - sw / 2, cy - sh / 2, sw, sh};
       const double angle = std::atan2(e1y, e1x) * kRad2Deg;
       SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
       SDL_SetTextureAlphaMod(tex, c.a);

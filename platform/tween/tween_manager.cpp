@@ -149,9 +149,10 @@ void TweenManager::Free(uint32_t i) {
 
 void TweenManager::RefreshFast(Hot& h) {
   const uint32_t need = kStarted | kStartFired;
-  const bool fast = (h.flags & need) == need && !(h.flags & kHasCallbacks) && h.loops == 1 &&
+  const bool fast = (h.flags & need) == need && !(h.flags & kHasCallbacks) &&
                     h.kind != Kind::Sequence && h.kind != Kind::Callback && h.ease != Ease::Custom;
-  h.flags = fast ? (h.flags | kFast) : (h.flags & ~kFast);
+  h.flags &= ~(kFast | kFastLoop);
+  if (fast) h.flags |= h.loops == 1 ? kFast : kFastLoop;
 }
 
 double TweenManager::FullLength(const Hot& h) const {
@@ -275,6 +276,29 @@ void TweenManager::Write(uint32_t i, const float* v) {
   }
 }
 
+namespace {
+// A world rotation about z alone, under parents that turn about z alone, is
+// one angle: it is stored as the local z (in [0, 360), as the quaternion
+// round trip would leave it) without going through quaternions. False when a
+// parent turns about another axis.
+bool SetPlanarRotation(Transform& t, float z) {
+  float parents = 0;
+  for (const Transform* p = t.parent(); p; p = p->parent()) {
+    const Vec3 e = p->rawLocalEulerAngles();
+    if (e.x != 0 || e.y != 0) return false;
+    parents += e.z;
+  }
+  float a = z - parents;
+  if (a < 0 || a >= 360.0f) {  // fmod is exact, and a no-op in range
+    a = std::fmod(a, 360.0f);
+    if (a < 0) a += 360.0f;
+  }
+  if (a >= 360.0f - 1e-4f) a = 0;
+  t.localEulerAngles({0, 0, a});
+  return true;
+}
+}  // namespace
+
 // The common kinds, straight to their target; false for the others. Kept
 // inline in the update loop (the straight path of nearly every tween).
 [[gnu::always_inline]] inline bool TweenManager::WriteDirect(Hot& h, float f) {
@@ -301,6 +325,13 @@ void TweenManager::Write(uint32_t i, const float* v) {
     case Kind::LocalScale:
       static_cast<Transform*>(h.target)->localScale(lerp3());
       return true;
+    case Kind::LocalRotation:
+      static_cast<Transform*>(h.target)->localEulerAngles(lerp3());
+      return true;
+    case Kind::Rotation:
+      // A turn in the screen's plane: x and y stay exactly 0 all the way.
+      return h.from[0] == 0 && h.from[1] == 0 && h.change[0] == 0 && h.change[1] == 0 &&
+             SetPlanarRotation(*static_cast<Transform*>(h.target), h.from[2] + h.change[2] * f);
     default:
       return false;
   }
@@ -308,7 +339,17 @@ void TweenManager::Write(uint32_t i, const float* v) {
 
 void TweenManager::Apply(uint32_t i, float e, float loop_offset) {
   Hot& h = hot_[i];
-  if (!(h.flags & kSnapping) && WriteDirect(h, e + loop_offset)) return;
+  if (!(h.flags & kSnapping)) {
+    if (WriteDirect(h, e + loop_offset)) return;
+    if (h.kind == Kind::Accessor) {
+      // Colours and fades: straight to the setter (it reads its own dims).
+      const float f = e + loop_offset;
+      const float v[4] = {h.from[0] + h.change[0] * f, h.from[1] + h.change[1] * f,
+                          h.from[2] + h.change[2] * f, h.from[3] + h.change[3] * f};
+      if (const auto& set = cold_[i]->set) set(v);
+      return;
+    }
+  }
   float v[4] = {h.from[0], h.from[1], h.from[2], h.from[3]};
   switch (h.kind) {
     case Kind::PunchPosition:
@@ -399,6 +440,28 @@ bool TweenManager::Fire(uint32_t i, uint32_t serial, TweenCallback Cold::*which)
 }
 
 void TweenManager::Update(float delta, float unscaled_delta) {
+  // What Seek does for a looping tween without callbacks while it stays in
+  // the loop it played last frame (nothing to fire, no turn or rewind); false
+  // leaves every other case to Seek.
+  const auto step_loop = [this](Hot& h, uint32_t i, double p, uint32_t f) -> bool {
+    // The same loop arithmetic as Locate and CompletedAt, so both paths agree
+    // on every boundary (q and the last frame's are >= 0: truncation is floor).
+    const double d = h.duration;
+    if (d <= 0) return false;
+    const double q = p - h.delay;
+    if (h.loops >= 0 && (q >= d * h.loops || p >= FullLength(h))) return false;
+    const double loops_done = q / d;
+    if (loops_done >= 2.0e9) return false;
+    const int loop = static_cast<int>(loops_done);
+    if (loop != static_cast<int>(std::max(0.0, h.position - h.delay) / d)) return false;
+    h.position = p;
+    float t = static_cast<float>((q - loop * d) / d);
+    if (h.loop_type == LoopType::Yoyo && (loop & 1)) t = 1.0f - t;
+    const float offset = h.loop_type == LoopType::Incremental ? static_cast<float>(loop) : 0.0f;
+    const float e = EvaluateEase(h.ease, t);
+    if ((f & kSnapping) || !WriteDirect(h, e + offset)) Apply(i, e, offset);
+    return true;
+  };
   for (const Entry& e : pending_) {
     const Hot& h = hot_[e.index];
     if (h.serial != e.serial || (h.flags & (kNested | kFreed))) continue;
@@ -424,12 +487,14 @@ void TweenManager::Update(float delta, float unscaled_delta) {
     }
     if (!(f & (kPaused | kComplete))) {
       const double p = h.position + ((f & kIgnoreTimeScale) ? unscaled_delta : delta);
-      if ((f & kFast) && p >= h.delay && p < h.delay + h.duration &&
-          (h.owner_slot == 0 || HandleTable::Alive(h.owner_slot, h.owner_generation))) {
+      const auto owner_alive = [&h] {
+        return h.owner_slot == 0 || HandleTable::Alive(h.owner_slot, h.owner_generation);
+      };
+      if ((f & kFast) && p >= h.delay && p < h.delay + h.duration && owner_alive()) {
         h.position = p;
         const float e = EvaluateEase(h.ease, static_cast<float>((p - h.delay) * h.inv_duration));
         if ((f & kSnapping) || !WriteDirect(h, e)) Apply(i, e, 0.0f);
-      } else {
+      } else if (!(f & kFastLoop) || p < h.delay || !owner_alive() || !step_loop(h, i, p, f)) {
         Seek(i, p);
       }
     }

@@ -142,9 +142,10 @@ class TweenManager {
     kAutoKill = 1u << 8,
     kComplete = 1u << 9,
     kHasStart = 1u << 10,      // From(value) fixed the start
-    kFast = 1u << 11,          // eligible for the update's straight path
+    kFast = 1u << 11,          // eligible for the update's straight path (one pass)
     kHasCallbacks = 1u << 12,  // has OnUpdate
     kFreed = 1u << 13,
+    kFastLoop = 1u << 14,  // the straight path within each loop of a looping tween
   };
 
   // The per-frame part of a record; keep it small.

@@ -35,6 +35,7 @@
 #include "ui/canvas_blocker.h"
 #include "ui/ordered_views_manager.h"
 #include "ui/orientation_monitor.h"
+#include "ui/parent_gate.h"
 #include "ui/quit_menu.h"
 
 namespace testing_support {
@@ -71,6 +72,7 @@ void FrameworkWorld::ResetFrameworkState() {
   Kelto::Audio::AudioControllerBase::Reset();
   Kelto::Vibration::Reset();
   Kelto::RateMeModule::Reset();
+  Kelto::ParentGate::Reset();
   Kelto::SceneManagement::SplashMovie::Reset();
   Kelto::NativeNotifications::Reset();
   Kelto::DevMenu::HiddenMenuExtensions::Clear();

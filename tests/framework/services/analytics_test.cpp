@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -27,10 +29,21 @@ testing_support::FrameworkWorldOptions Options(platform::Profile profile) {
   return o;
 }
 
+// The lines as sent; every line also carries the time it was written, which
+// must be now (within the test's run).
 std::vector<nlohmann::json> ReadLog(std::string_view file) {
   std::vector<nlohmann::json> out;
   std::ifstream in(AnalyticsEventLog::PathOf(file));
-  for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
+  const int64_t now = std::time(nullptr);
+  for (std::string line; std::getline(in, line);) {
+    nlohmann::json j = nlohmann::json::parse(line);
+    EXPECT_TRUE(j.contains("time") && j["time"].is_number_integer()) << line;
+    if (j.contains("time")) {
+      EXPECT_LE(std::abs(j["time"].get<int64_t>() - now), 600) << line;
+      j.erase("time");
+    }
+    out.push_back(std::move(j));
+  }
   return out;
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <string>
 #include <thread>
 
 #include "core/next_frame_call.h"
@@ -18,6 +20,7 @@
 #include "services/in_app_update.h"
 #include "tests/framework/common/framework_world.h"
 #include "ui/ordered_views_manager.h"
+#include "ui/parent_gate.h"
 
 namespace {
 
@@ -37,6 +40,11 @@ FrameworkWorldOptions Phone(bool start = true) {
 
 // Steps frames while the plug-ins' threads work: the threads run on the
 // wall clock, so each frame leaves them a moment. Gives up after `frames`.
+// A grown-up who answers the parent gate right every time.
+void AParentAnswers() {
+  Kelto::ParentGate::SetPresenter([](Kelto::Action passed, Kelto::Action) { passed(); });
+}
+
 template <class Pred>
 bool StepWhileThreadsWork(FrameworkWorld& w, Pred done, int frames = 3000) {
   for (int i = 0; i < frames; ++i) {
@@ -71,6 +79,7 @@ TEST(InAppReviewTest, AFailureOrThrowOrSilenceOpensTheStorePage) {
   };
   for (const Case& c : cases) {
     FrameworkWorld w(Phone());
+    AParentAnswers();
     PhoneStore::Get().review = c.review;
     if (c.unregister) platform::JavaBridge::UnregisterClass(InAppReview::bridge_class_name);
     const float timeout = InAppReview::answer_timeout;
@@ -195,6 +204,7 @@ TEST(InAppUpdateDesktopTest, TheDesktopRegistersNoCheck) {
 
 TEST(ExternalLinksTest, OnlyWellFormedAddressesAreOpened) {
   FrameworkWorld w;
+  AParentAnswers();
   std::vector<std::string> launched;
   platform::Device::SetOpenUrlExternally(true);
   platform::Device::SetUrlLauncher([&](const std::string& url) {
@@ -245,6 +255,7 @@ TEST(ExternalLinksTest, ALinkViewTakesPartInTheOrderedViewsWhileEnabled) {
 
 TEST(ExternalLinksTest, PolicyLinkReadsTheSettingsAndHidesWithoutAnAddress) {
   FrameworkWorld w({.settings_json = R"({"android_terms_url": ""})"});
+  AParentAnswers();
   auto& policy = platform::GameObject::Create("Policy").AddComponent<Kelto::OpenPolicyURL>();
   auto& terms = platform::GameObject::Create("Terms").AddComponent<Kelto::OpenPolicyURL>();
   terms.openTermsOfUse = true;
@@ -255,6 +266,49 @@ TEST(ExternalLinksTest, PolicyLinkReadsTheSettingsAndHidesWithoutAnAddress) {
   EXPECT_FALSE(update.gameObject().activeSelf());
   policy.Click({});
   EXPECT_EQ(platform::Device::lastOpenedUrl(), "https://vizirezavode.com/privacy-policy");
+}
+
+// Every way out of the game waits for the parent gate: without a gate, or
+// with one closed unanswered, nothing opens; the gate's pass opens it once.
+TEST(ExternalLinksTest, EveryWayOutWaitsForTheParentGate) {
+  enum class Gate { None, Closed, Passed };
+  struct Way {
+    const char* name;
+    std::function<void()> go;
+  };
+  const Way ways[] = {
+      {"link", [] { platform::GameObject::Create("L").AddComponent<Kelto::OpenURL>().Click({}); }},
+      {"policy",
+       [] { platform::GameObject::Create("P").AddComponent<Kelto::OpenPolicyURL>().Click({}); }},
+      {"store page", [] { InAppReview::OpenBrowser(); }},
+  };
+  for (const Way& way : ways) {
+    for (Gate gate : {Gate::None, Gate::Closed, Gate::Passed}) {
+      SCOPED_TRACE(std::string(way.name) + " gate " + std::to_string(static_cast<int>(gate)));
+      FrameworkWorld w(Phone());
+      // The gate keeps its pass until the grown-up answers (or never).
+      Kelto::Action pass;
+      int asked = 0;
+      if (gate != Gate::None) {
+        Kelto::ParentGate::SetPresenter([&](Kelto::Action passed, Kelto::Action) {
+          ++asked;
+          pass = passed;
+        });
+      }
+      way.go();
+      w.Step(2);
+      EXPECT_TRUE(platform::Device::openedUrls().empty());
+      if (gate == Gate::None) {
+        EXPECT_TRUE(w.log().Contains("No parent gate: an action for grown-ups was refused"));
+        continue;
+      }
+      EXPECT_EQ(asked, 1);
+      if (gate == Gate::Passed) {
+        pass();
+        EXPECT_EQ(platform::Device::openedUrls().size(), 1u);
+      }
+    }
+  }
 }
 
 }  // namespace

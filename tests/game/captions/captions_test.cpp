@@ -42,6 +42,7 @@
 #include "platform/ui/graphic.h"
 #include "tests/game/content/sound_test_support.h"
 #include "tests/game/minigames/games/game_scene_world.h"
+#include "tests/game/parent/parent_screens.h"
 
 namespace testing_support {
 namespace {
@@ -346,6 +347,8 @@ TEST(CaptionsSettingTest, TheMenuButtonGoesOffOnAutomaticAndShowsWhich) {
   platform::Prefs::DeleteKey(Captions::mode_pref);
   ASSERT_TRUE(w.Settled(Game::Scenes::MainMenu));
   w.Tap("Menu Canvas/SafeArea/SettingsButton");
+  w.Step(2);
+  testing_support::AnswerGate(w);
   w.StepSeconds(0.5f);
   const std::string button = "Menu Canvas/SettingsPanel/Body/CaptionsToggle";
   auto marks = [&] {

@@ -13,6 +13,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/toggle.h"
 #include "tests/game/living_room/story_world.h"
+#include "tests/game/parent/parent_screens.h"
 
 namespace {
 
@@ -88,9 +89,9 @@ TEST(FramingScenes, EveryTouchTargetIsLargeEnoughForSmallFingers) {
     int targets;
   };
   const Case cases[] = {
-      // Four buttons, the panel's three toggles and its captions setting, two
-      // flags and its close button.
-      {Scenes::MainMenu, "Menu Canvas", "Menu Canvas/SafeArea/SettingsButton", 11},
+      // Five buttons (the parent button among them), the panel's three toggles
+      // and its captions setting, two flags and its close button.
+      {Scenes::MainMenu, "Menu Canvas", "Menu Canvas/SafeArea/SettingsButton", 12},
       // The skip button and the ear ("say it again").
       {Scenes::LivingRoom, "Skip Canvas", nullptr, 2},
   };
@@ -103,6 +104,9 @@ TEST(FramingScenes, EveryTouchTargetIsLargeEnoughForSmallFingers) {
     // Show everything that can be shown, then measure.
     if (c.open) {
       w.Tap(c.open);
+      w.Step(2);
+      // The settings are for grown-ups.
+      testing_support::AnswerGate(w);
       w.StepSeconds(0.5f);
     }
     for (auto* o : {StoryWorld::Find("Skip Canvas/SafeArea/SkipButton")})

@@ -23,6 +23,7 @@
 #include "services/analytics_manager.h"
 #include "tests/game/living_room/story_world.h"
 #include "tests/game/minigames/games/game_scene_world.h"
+#include "tests/game/parent/parent_screens.h"
 #include "ui/audio_toggle.h"
 #include "ui/settings_panel.h"
 
@@ -109,7 +110,11 @@ TEST(MainMenu, TheSettingsPanelHoldsTheSoundTogglesAndTheLanguagePicker) {
   ASSERT_NE(panel, nullptr);
   EXPECT_FALSE(panel->isVisible());
 
+  // For grown-ups: the parent gate first.
   w.Tap("Menu Canvas/SafeArea/SettingsButton");
+  w.StepSeconds(0.5f);
+  EXPECT_FALSE(panel->isVisible());
+  testing_support::AnswerGate(w);
   w.StepSeconds(0.5f);
   ASSERT_TRUE(panel->isVisible());
 

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <thread>
 
+#include "content/kit/parent_gate.h"
 #include "content/scenes/rate_me_scene.h"
 #include "game/offers/scene_offers.h"
 #include "platform/device/device.h"
@@ -16,11 +17,13 @@
 #include "platform/prefs/prefs.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/ui/rect_transform.h"
 #include "scenes/initialize_scene_offer_attribute.h"
 #include "scenes/scene_loader_base.h"
 #include "services/rate_me_components.h"
 #include "services/rate_me_module.h"
 #include "tests/framework/common/framework_world.h"
+#include "tests/game/parent/parent_screens.h"
 
 namespace {
 
@@ -245,5 +248,52 @@ TEST_F(RateMeTest, TheDeveloperMenuInformation) {
   Kelto::RataMeBaseOffer::AppendRateMeInfo(report, nullptr);
   EXPECT_EQ(report, "Rate Me is <b>not defined!</b>\n");
 }
+
+// When the review fails the store page would open: only through the parent
+// gate, so a child's five stars lead nowhere and a grown-up's answer does.
+class RateMeStorePageTest : public RateMeTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void TapCentre(const std::string& path) {
+    platform::GameObject* o = testing_support::StoryWorld::Find(path);
+    ASSERT_NE(o, nullptr) << path;
+    const auto c = platform::RectTransform::Of(*o).GetWorldCorners();
+    w.TapScreen({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+  }
+};
+
+TEST_P(RateMeStorePageTest, AFailedReviewOpensTheStorePageOnlyPastTheParentGate) {
+  const bool grown_up = GetParam();
+  content::kit::InstallParentGate();
+  platform::PhoneStore::Get().review = platform::PhoneStore::Review::Fail;
+  const size_t urls = platform::Device::openedUrls().size();
+  ASSERT_TRUE(RateMeModule::ShowDialogue(true, true, false));
+  w.Step(2);
+  RateMeModule::OnRateStarClicked(true, 0);
+  RateMeModule::OnRateButtonClicked();
+  ASSERT_TRUE(WaitClosed());
+  ASSERT_TRUE(w.StepUntil([] { return testing_support::GateOpen(); }, 5));
+  EXPECT_EQ(platform::Device::openedUrls().size(), urls);
+  if (grown_up) {
+    const std::string text = testing_support::TextAt("ParentGate/Body/Instruction");
+    const auto digits = testing_support::DigitsOfInstruction(text, Kelto::Language::English);
+    ASSERT_EQ(digits.size(), 3u) << text;
+    for (int d : digits) TapCentre("ParentGate/Body/Pad/Digit" + std::to_string(d));
+  } else {
+    TapCentre("ParentGate/Body/Close");
+  }
+  w.Step(3);
+  EXPECT_FALSE(testing_support::GateOpen());
+  ASSERT_EQ(platform::Device::openedUrls().size(), urls + (grown_up ? 1 : 0));
+  if (grown_up) {
+    EXPECT_EQ(
+        platform::Device::lastOpenedUrl().rfind("market://details?id=com.vizirezavode.brumo", 0),
+        0u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Gate, RateMeStorePageTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "GrownUpAnswers" : "ChildCloses");
+                         });
 
 }  // namespace

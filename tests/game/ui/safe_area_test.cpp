@@ -18,6 +18,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "tests/game/minigames/games/game_scene_world.h"
+#include "tests/game/parent/parent_screens.h"
 
 namespace {
 
@@ -93,10 +94,17 @@ struct Window {
   Scenes scene;
   const char* opener;  // tapped to open it
   const char* window;  // its root
+  bool grownUps;       // behind the parent gate
+  const char* closer;  // tapped to close it again, or null
 };
 constexpr Window kWindows[] = {
-    {Scenes::MainMenu, "Menu Canvas/SafeArea/SettingsButton", "Menu Canvas/SettingsPanel"},
-    {Scenes::Game1, "Interface/SafeArea/PauseButton", "Interface/PausePanel"},
+    {Scenes::MainMenu, "Menu Canvas/SafeArea/SettingsButton", "Menu Canvas/SettingsPanel", true,
+     "Menu Canvas/SettingsPanel/Body/Close"},
+    {Scenes::Game1, "Interface/SafeArea/PauseButton", "Interface/PausePanel", false, nullptr},
+    // The parent gate and page, opened from the menu's parent button (the
+    // gate stays for the page, which opens when it is answered).
+    {Scenes::MainMenu, "Menu Canvas/SafeArea/ParentButton", "ParentGate", false, nullptr},
+    {Scenes::MainMenu, "ParentGate", "ParentPage", true, "ParentPage/SafeArea/Header/Close"},
 };
 
 TEST(SafeArea, EveryScenesButtonsStayInsideTheSafeAreaAtEachNotch) {
@@ -123,7 +131,11 @@ TEST(SafeArea, EveryScenesButtonsStayInsideTheSafeAreaAtEachNotch) {
       for (const Window& win : kWindows) {
         if (win.scene != scene) continue;
         SCOPED_TRACE(win.window);
-        w.Tap(win.opener);
+        if (std::string(win.opener) != "ParentGate") w.Tap(win.opener);
+        if (win.grownUps) {
+          w.Step(2);
+          testing_support::AnswerGate(w);
+        }
         w.StepSeconds(0.6f);
         platform::GameObject* root = GameSceneWorld::Find(win.window);
         ASSERT_NE(root, nullptr);
@@ -131,6 +143,10 @@ TEST(SafeArea, EveryScenesButtonsStayInsideTheSafeAreaAtEachNotch) {
         CollectButtons(root->transform(), own);
         EXPECT_FALSE(own.empty());
         ExpectClearOfTheNotchAndEachOther(own, safe);
+        if (win.closer) {
+          w.Tap(win.closer);
+          w.StepSeconds(0.6f);
+        }
         if (Kelto::PauseManager::IsPaused()) Kelto::PauseManager::SetPause(false);
       }
     }
