@@ -20,18 +20,15 @@ namespace {
 using SndFile = std::unique_ptr<SNDFILE, int (*)(SNDFILE*)>;
 
 // Opens `file` for reading, its layout in `info`; closed on every path.
-// Without `need_length` an unknown length passes (a stream cut short after
-// its clip was opened: the clip's length stands).
-SndFile OpenSound(const std::string& file, SF_INFO& info, bool need_length = true) {
+SndFile OpenSound(const std::string& file, SF_INFO& info) {
   info = SF_INFO{};
   SNDFILE* sf = sf_open(file.c_str(), SFM_READ, &info);
   if (!sf) {
     throw std::runtime_error(std::string("cannot decode audio: ") + sf_strerror(nullptr));
   }
   SndFile guard(sf, sf_close);
-  if (info.channels < 1 || info.samplerate < 1 ||
-      (need_length &&
-       (info.frames < 0 || info.frames > std::numeric_limits<int>::max() / info.channels))) {
+  if (info.channels < 1 || info.samplerate < 1 || info.frames < 0 ||
+      info.frames > std::numeric_limits<int>::max() / info.channels) {
     throw std::runtime_error("cannot decode audio: unsupported layout");
   }
   return guard;
@@ -115,10 +112,15 @@ int16_t ToPcm16(float x) {
 // The file's samples as 16-bit, exactly frames * channels values (a stream
 // that ends early is padded with silence); null when nothing decodes.
 std::shared_ptr<const AudioClip::Pcm16> DecodePcm16(const std::string& file, int frames,
-                                                    int channels, std::string* why) {
+                                                    int channels, bool paged, std::string* why) {
   try {
     SF_INFO info{};
-    SndFile sf = OpenSound(file, info, false);
+    // An Ogg stream cut short since its pages were read is refused before
+    // libsndfile sees it: opening one leaks inside libvorbis.
+    if (paged && !ReadOggVorbisLayout(file, info)) {
+      throw std::runtime_error("the stream no longer ends on a whole page");
+    }
+    SndFile sf = OpenSound(file, info);
     if (info.channels != channels) throw std::runtime_error("the file changed since it was opened");
     const size_t total = static_cast<size_t>(frames) * static_cast<size_t>(channels);
     auto pcm = std::make_shared<AudioClip::Pcm16>(total, int16_t{0});
@@ -174,13 +176,15 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(const std::string& file) {
 
 std::shared_ptr<const AudioClip> AudioClip::Open(const std::string& file) {
   SF_INFO info{};
-  if (!ReadOggVorbisLayout(file, info)) OpenSound(file, info);
+  const bool paged = ReadOggVorbisLayout(file, info);
+  if (!paged) OpenSound(file, info);
   auto clip = std::shared_ptr<AudioClip>(new AudioClip());
   clip->name_ = Stem(file);
   clip->samples_ = static_cast<int>(info.frames);
   clip->channels_ = info.channels;
   clip->frequency_ = info.samplerate;
   clip->file_ = file;
+  clip->paged_ = paged;
   return clip;
 }
 
@@ -188,7 +192,7 @@ std::shared_ptr<const AudioClip::Pcm16> AudioClip::Acquire() const {
   if (file_.empty() || failed_ || samples_ == 0) return nullptr;
   if (auto pcm = pcm_.lock()) return pcm;
   std::string why;
-  std::shared_ptr<const Pcm16> pcm = DecodePcm16(file_, samples_, channels_, &why);
+  std::shared_ptr<const Pcm16> pcm = DecodePcm16(file_, samples_, channels_, paged_, &why);
   if (!pcm) {
     failed_ = true;
     Log::Error("Audio: " + file_ + " does not decode (" + why + "); it plays as silence");

@@ -88,6 +88,7 @@ class AudioClip {
   // Opened clips: where the samples come from and, once decoded, where they
   // are. Main thread only.
   std::string file_;
+  bool paged_ = false;  // the layout came from the Ogg pages
   mutable std::weak_ptr<const Pcm16> pcm_;
   mutable std::shared_ptr<const Pcm16> kept_;  // a short clip's, for good
   mutable bool failed_ = false;
