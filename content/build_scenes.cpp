@@ -16,6 +16,7 @@
 #include "content/scenes/game7.h"
 #include "content/scenes/game8.h"
 #include "content/scenes/game9.h"
+#include "content/scenes/goodbye.h"
 #include "content/scenes/ho_game.h"
 #include "content/scenes/init_scene.h"
 #include "content/scenes/living_room.h"
@@ -51,6 +52,7 @@ void RegisterBuildScenes(platform::SceneManager& scenes) {
   scenes.Register("Game11", BuildGame11);
   scenes.Register("Game12", BuildGame12);
   scenes.Register("Game13", BuildGame13);
+  scenes.Register("Goodbye", BuildGoodbye);
   // The templates the scenes and the framework instantiate.
   RegisterTemplates();
   // Everything for grown-ups asks this gate first.

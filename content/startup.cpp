@@ -4,6 +4,7 @@
 #include "core/startup_calls.h"
 #include "devmenu/hidden_menu_extensions.h"
 #include "game/offers/scene_offers.h"
+#include "game/parent/session_end.h"
 #include "game/progress/game_progress.h"
 #include "platform/boot/startup_hooks.h"
 
@@ -13,6 +14,8 @@ void RegisterStartup() {
   Kelto::RegisterStartupCalls();
   Game::RegisterSceneOffers();
   RegisterHiddenMenuExtensions();
+  // Play time, the session length and its goodbye, from the first scene on.
+  Game::Parent::RegisterSessionEnd();
   // Captions for every voice line of the run, from the first scene on.
   platform::StartupHooks::AddAfterFirstScene("Captions", [] { kit::CaptionsLayer::Install(); });
 }

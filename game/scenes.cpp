@@ -5,11 +5,11 @@
 namespace Game {
 namespace {
 
-constexpr std::array<std::string_view, 22> kNames = {
-    "None",       "RateMeScene", "HomeADSBox", "MainMenu",     "Sample", "Map",
-    "LivingRoom", "Game1",       "Game2",      "Game3",        "Game4",  "Game5",
-    "Game6",      "Game7",       "Game8",      "Game9",        "Game10", "Game11",
-    "Game12",     "Game13",      "HOGame",     "LivingRoomEnd"};
+constexpr std::array<std::string_view, 23> kNames = {
+    "None",       "RateMeScene", "HomeADSBox", "MainMenu",      "Sample", "Map",
+    "LivingRoom", "Game1",       "Game2",      "Game3",         "Game4",  "Game5",
+    "Game6",      "Game7",       "Game8",      "Game9",         "Game10", "Game11",
+    "Game12",     "Game13",      "HOGame",     "LivingRoomEnd", "Goodbye"};
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -35,9 +35,9 @@ std::optional<Scenes> ParseScenes(std::string_view name) {
   return std::nullopt;
 }
 
-const std::array<Scenes, 22>& EnumValues(Scenes) {
-  static const std::array<Scenes, 22> values = [] {
-    std::array<Scenes, 22> v{};
+const std::array<Scenes, 23>& EnumValues(Scenes) {
+  static const std::array<Scenes, 23> values = [] {
+    std::array<Scenes, 23> v{};
     for (size_t i = 0; i < v.size(); ++i) v[i] = static_cast<Scenes>(i);
     return v;
   }();

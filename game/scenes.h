@@ -32,6 +32,8 @@ enum class Scenes : int32_t {
   Game13 = 19,
   HOGame = 20,
   LivingRoomEnd = 21,
+  // Brumo's goodbye when the session a parent set is over.
+  Goodbye = 22,
 };
 
 // The member name; empty for a value that is not a member.
@@ -39,6 +41,6 @@ std::string_view ToString(Scenes scene);
 // Member name, ignoring case; none when it is not a member.
 std::optional<Scenes> ParseScenes(std::string_view name);
 // Every member, in value order.
-const std::array<Scenes, 22>& EnumValues(Scenes);
+const std::array<Scenes, 23>& EnumValues(Scenes);
 
 }  // namespace Game

@@ -15,7 +15,6 @@
 #include "game/parent/parent_texts.h"
 #include "game/progress/game_progress.h"
 #include "localization/languages.h"
-#include "platform/prefs/prefs.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/image.h"
@@ -59,13 +58,9 @@ Look Soft(Color fill, float outline = 6, float shadow = 10) {
   return {.fill = fill, .shine = 0.25f, .outline = outline, .shadow = shadow};
 }
 
-// The best stars of a hidden-object room, as the room's result records them.
-int RoomStars(const std::string& room) {
-  return Prefs::GetInt("parent_stars_" + room);
-}
-
+// The name a room's stars, tips and help are recorded under.
 std::string RoomName(bool scroll, int id) {
-  return (scroll ? "HOScroll" : "HOStatic") + std::to_string(id);
+  return ParentRecords::RoomName(scroll, id);
 }
 
 std::string RoomTitle(bool scroll, int id) {
@@ -248,7 +243,7 @@ void ProgressSection(Column& c) {
   c.Section("StarsSection", ParentText("stars_section"));
   for (bool scroll : {true, false}) {
     for (int id = 1; id <= kHelpRooms; ++id) {
-      const int stars = RoomStars(RoomName(scroll, id));
+      const int stars = ParentRecords::Stars(RoomName(scroll, id));
       RectTransform& row = c.Line("Stars_" + RoomName(scroll, id), RoomTitle(scroll, id),
                                   stars > 0 ? ParentText("stars") + ": " + std::to_string(stars) +
                                                   " " + ParentText("of") + " 3"

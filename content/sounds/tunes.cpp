@@ -103,6 +103,19 @@ const std::vector<Tune>& GameTunes() {
          "A3+C4+E4:3 F3+A3+C4:3 G3+B3+D4:3 C4+E4+G4:3",
          "sine"},
         {kAcousticBass, 70, "C3:3 F2:3 G2:3 C3:3 A2:3 F2:3 G2:3 C2:3", "tri"}}},
+      // The goodbye: F major lullaby in three, a music box over a warm pad,
+      // slow and quiet.
+      {"music_goodbye",
+       66,
+       {{kMusicBox, 70,
+         "A5:2 F5:1 C5:2 F5:1 G5:2 E5:1 C5:3 D6:2 Bb5:1 F5:2 Bb5:1 A5:3 F5:3 "
+         "D5:2 F5:1 A5:2 F5:1 C5:2 E5:1 G5:3 F5:2 D5:1 E5:2 G5:1 F5:6",
+         "bell"},
+        {kWarmPad, 44,
+         "F3+A3+C4:6 C3+E3+G3:6 Bb2+D3+F3:6 F3+A3+C4:6 "
+         "D3+F3+A3:6 C3+E3+G3:6 Bb2+D3+F3:3 C3+E3+G3:3 F3+A3+C4:6",
+         "sine"},
+        {kAcousticBass, 56, "F2:6 C2:6 Bb1:6 F2:6 D2:6 C2:6 Bb1:3 C2:3 F2:6", "tri"}}},
   };
   return tunes;
 }

@@ -54,6 +54,8 @@ class BrumoSpeech {
   static inline const std::string HereIsKeyBut = "brm-44";
   static inline const std::string HowLovely = "brm-45";
   static inline const std::string LetsTakeInHomeToMother = "brm-46";
+  // The goodbye at the end of a session a parent set.
+  static inline const std::string TimeToRestGoodbye = "brm-70";
 
   // One of "brm-27" .. "brm-30", uniformly (engine random numbers).
   static std::string Joy();

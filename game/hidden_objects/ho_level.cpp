@@ -5,9 +5,12 @@
 #include <string>
 
 #include "audio/audio_controller.h"
+#include "core/next_frame_call.h"
 #include "game/helpers/scene_point.h"
 #include "game/hidden_objects/hidden_object.h"
+#include "game/hidden_objects/ho_manager.h"
 #include "game/hidden_objects/ui_manager.h"
+#include "game/parent/parent_records.h"
 #include "platform/base/random.h"
 #include "platform/log/log.h"
 #include "platform/loop/time.h"
@@ -285,6 +288,8 @@ void HOLevel::NearestHint() {
     }
   }
   nearest->Hint();
+  Parent::ParentRecords::CountTip(HOManager::RoomName());
+  Kelto::NextFrameCall::SavePrefs();
   _lastHinted = nearest;
   // "It's right here" must be true: a scrolling wall brings an item it has
   // carried out of sight back into view.
@@ -297,6 +302,8 @@ void HOLevel::RandomHint() {
   const std::vector<Ref<HiddenObject>> items = AliveItems();
   if (items.empty()) return;
   items[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(items.size())))]->Hint();
+  Parent::ParentRecords::CountTip(HOManager::RoomName());
+  Kelto::NextFrameCall::SavePrefs();
 }
 
 int HOLevel::GetStarsCount() const {

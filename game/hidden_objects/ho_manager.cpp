@@ -2,8 +2,10 @@
 
 #include "audio/audio_controller.h"
 #include "core/key_listener.h"
+#include "core/next_frame_call.h"
 #include "game/helpers/qdo_virtual.h"
 #include "game/hidden_objects/ui_manager.h"
+#include "game/parent/parent_records.h"
 #include "game/scene_loader.h"
 #include "services/analytics_manager.h"
 
@@ -19,6 +21,10 @@ std::string Voice(int number) {
   return HOManager::kVoicePrefix + std::to_string(number);
 }
 }  // namespace
+
+std::string HOManager::RoomName() {
+  return Parent::ParentRecords::RoomName(takeFromScroll, levelId);
+}
 
 std::string HOManager::LevelStartMessage() {
   return std::string("scroll: ") + (takeFromScroll ? "True" : "False") +
@@ -163,7 +169,12 @@ void HOManager::CallResultPanel() {
   _resultShown = true;
   UIManager* ui = UIManager::Instance.get();
   HOLevel* level = _currentLevel.get();
-  if (ui && ui->GetResultPanel() && level) ui->GetResultPanel()->ShowPanel(level->GetStarsCount());
+  if (level) {
+    const int stars = level->GetStarsCount();
+    Parent::ParentRecords::RecordStars(RoomName(), stars);
+    Kelto::NextFrameCall::SavePrefs();
+    if (ui && ui->GetResultPanel()) ui->GetResultPanel()->ShowPanel(stars);
+  }
   LogHOLevelStart();
 }
 
@@ -175,6 +186,8 @@ void HOManager::PointHintHand() {
 
 void HOManager::SoundHint() {
   AudioController::PlaySound(Voice(kHintVoice), StreamGroup::VOICE, 1);
+  Parent::ParentRecords::CountTip(RoomName());
+  Kelto::NextFrameCall::SavePrefs();
 }
 
 }  // namespace Game

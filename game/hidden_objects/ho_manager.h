@@ -9,6 +9,10 @@
 // timer for a static one. "HOLevelStart" is logged again when the result
 // panel is shown, so every played level logs it twice.
 //
+// For the parent page it records the room's stars when the result panel is
+// shown, and counts each tip under the room's name: the idle voice hint here,
+// the hint button's pointing in HOLevel.
+//
 // The back key (escape) returns to the map at any moment.
 #pragma once
 
@@ -73,7 +77,11 @@ class HOManager : public platform::Component {
   void SoundHint();
   void PointHintHand();
   HOLevel* GetCurrentLevel() const { return _currentLevel.get(); }
+  // The result panel has been called: the room is over.
+  bool ResultShown() const { return _resultShown; }
   void LogHOLevelStart();
+  // The chosen room's name in the parent page's record ("HOScroll1").
+  static std::string RoomName();
   // "scroll: True; level_id: 3".
   static std::string LevelStartMessage();
 

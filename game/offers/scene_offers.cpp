@@ -18,7 +18,9 @@ std::string Name(Scenes scene) {
 const std::vector<std::string>& InterstitialAdsOffer::not_allowed_interstitial() {
   static const std::vector<std::string> scenes = {Name(Scenes::None), Name(Scenes::MainMenu),
                                                   Name(Scenes::RateMeScene),
-                                                  Name(Scenes::HomeADSBox)};
+                                                  Name(Scenes::HomeADSBox),
+                                                  // No advertisement after a goodbye.
+                                                  Name(Scenes::Goodbye)};
   return scenes;
 }
 

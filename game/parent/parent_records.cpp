@@ -75,6 +75,20 @@ int ParentRecords::Tips(std::string_view level) {
   return platform::Prefs::GetInt(LevelKey("parent_tips_", level));
 }
 
+std::string ParentRecords::RoomName(bool scroll, int id) {
+  return (scroll ? "HOScroll" : "HOStatic") + std::to_string(id);
+}
+
+void ParentRecords::RecordStars(std::string_view room, int stars) {
+  if (stars < 1 || stars > 3) return;
+  const std::string key = LevelKey("parent_stars_", room);
+  if (stars > platform::Prefs::GetInt(key)) platform::Prefs::SetInt(key, stars);
+}
+
+int ParentRecords::Stars(std::string_view room) {
+  return platform::Prefs::GetInt(LevelKey("parent_stars_", room));
+}
+
 int ParentRecords::SessionMinutes() {
   const int minutes = platform::Prefs::GetInt(kSessionMinutes);
   return IsChoice(minutes) ? minutes : 0;

@@ -9,9 +9,10 @@
 //   "parent_help_<Level>"     int, helper items that acted for the child there
 //   "parent_tips_<Level>"     int, tips shown there
 //   "parent_session_minutes"  int, 0 (off), 10, 15, 20 or 30
+//   "parent_stars_<Room>"     int, the best stars (1 to 3) of a finished room
 // <Level> is the level's scene name ("Game1" ... "Game13") or a hidden-object
-// room's name. Writers do not save; the caller decides when (play time is
-// saved on a clock, counts with the next-frame save).
+// room's name (RoomName: "HOScroll1" ... "HOScroll3", "HOStatic1" ...). Writers do not save; the
+// caller decides when (play time is saved on a clock, counts with the next-frame save).
 //
 // `Session` is this run's count towards the session length: seconds of play
 // since the run began or since a parent last extended it. It lives in memory
@@ -42,6 +43,14 @@ class ParentRecords {
   static void CountTip(std::string_view level);
   static int HelperActions(std::string_view level);
   static int Tips(std::string_view level);
+
+  // The name a hidden-object room is recorded under: "HOScroll<id>" for a
+  // scrolling wall, "HOStatic<id>" for a static room.
+  static std::string RoomName(bool scroll, int id);
+  // Keeps the best result of a room; values outside 1 to 3 are ignored.
+  static void RecordStars(std::string_view room, int stars);
+  // 0 for a room never finished.
+  static int Stars(std::string_view room);
 
   // The choices a parent has, in minutes; 0 is off.
   static constexpr std::array<int, 5> kSessionLengths{0, 10, 15, 20, 30};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/helpers/qdo_virtual.h"
+#include "game/parent/parent_records.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/map_additional.h"
 #include "platform/object/delegate.h"
@@ -125,6 +126,8 @@ void MapController::RemoveAllGameProgress() {
 }
 
 void MapController::ActiveAutorun(bool doubleDelay) {
+  // A session that is over starts nothing more (Parent::SessionEnd).
+  if (Parent::Session::Reached()) return;
   const float delay = static_cast<float>(doubleDelay ? 2 * autorun_delay : autorun_delay);
   platform::Ref<MapController> self(this);
   autorunTween = Helpers::QDOVirtual::DelayedCall(
@@ -139,6 +142,8 @@ void MapController::ActiveAutorun(bool doubleDelay) {
 
 void MapController::AutoRun() {
   std::erase_if(pending_, [](const platform::Tween& t) { return !t.IsActive(); });
+  // The session may have ended while the autorun waited.
+  if (Parent::Session::Reached()) return;
   if (_next_point) {
     if (auto* button = _next_point->GoToSceneButton()) button->Click(platform::PointerEventData{});
   } else if (_HOPanelButton) {

@@ -19,6 +19,8 @@
 //
 // The autorun ends with the map: disabling or destroying the controller
 // kills every pending autorun, as do `KillAutoRun` and a covering panel.
+// While the session a parent set is over (Parent::Session::Reached) no
+// autorun is armed and an armed one does nothing.
 #pragma once
 
 #include <vector>

@@ -53,8 +53,9 @@ std::string Play(const std::string& flags) {
 TEST_F(RunTest, StartingInAnySceneIsANormalPathWithoutAnErrorLine) {
   // Started directly, a scene wakes before the start-up calls have loaded the
   // sounds that its music asks for.
-  for (const char* scene : {"MainMenu", "LivingRoom", "Map", "Game1", "Game2", "Game5", "Game9",
-                            "Game13", "HOGame", "LivingRoomEnd", "Sample", "Characters"}) {
+  for (const char* scene :
+       {"MainMenu", "LivingRoom", "Map", "Game1", "Game2", "Game5", "Game9", "Game13", "HOGame",
+        "LivingRoomEnd", "Goodbye", "Sample", "Characters"}) {
     SCOPED_TRACE(scene);
     const std::string out = Play("--headless --seconds 1 --scene " + std::string(scene) +
                                  " --prefs " + dir_ + "/" + scene + ".sqlite");

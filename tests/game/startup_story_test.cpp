@@ -95,8 +95,9 @@ TEST_F(StartupStoryTest, TheFirstSceneBecomesActiveBehindTheFadeAndTheFadeClears
       "Started in InitScene: switch to the first scene MainMenu at the end of the frame",
       "Apply TransitionHandlerMain: MainMenu", "Prepare default transition",
       "Call Screen Obscured event",
-      // The game's offers (the sleepless-screen offer is always asked).
-      "Initialize Scene Offers count: 1", "Check Scene Offers found: 1",
+      // The game's offers registered off a phone: the interstitial and the
+      // session's end (the rate-me offer is empty there).
+      "Initialize Scene Offers count: 2", "Check Scene Offers found: 2",
       "All Offers are checked and skipped", "Start load action of TransitionHandlerMain: MainMenu",
       // The shipped settings load the English text table before the first scene.
       "Load resources for scene count: 1", "Load resources for scene: LanguageText/Textenglish",

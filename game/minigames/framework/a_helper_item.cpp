@@ -1,8 +1,11 @@
 #include "game/minigames/framework/a_helper_item.h"
 
 #include "core/kelto_debug.h"
+#include "core/next_frame_call.h"
+#include "game/parent/parent_records.h"
 #include "platform/base/random.h"
 #include "platform/loop/time.h"
+#include "platform/scene/scene.h"
 #include "platform/tween/tweens.h"
 #include "services/analytics_manager.h"
 
@@ -73,10 +76,16 @@ void AHelperItem::TimeOutReached() {
   if (_showTipsCount > 0) {
     --_showTipsCount;
     OnShowTip();
+    // For the parent page, under the level's scene name: every mini-game's
+    // items come through here.
+    Parent::ParentRecords::CountTip(gameObject().scene().name());
+    Kelto::NextFrameCall::SavePrefs();
     ShowTip.Invoke();
   } else if (_doInstadePlayer) {
     _doInstadePlayer = false;
     OnDoInstadePlayer();
+    Parent::ParentRecords::CountHelperAction(gameObject().scene().name());
+    Kelto::NextFrameCall::SavePrefs();
     DoInstadePlayer.Invoke();
   } else {
     IsActive = false;

@@ -13,6 +13,9 @@
 // `Delay` depends on the game mode (`AnalyticsManager::game_mode`): 3 to 4 s
 // in mode 2, 4 to 6 s in mode 5 (uniform, drawn at every read), 3 s otherwise.
 //
+// Each tip shown and each action taken is counted in the parent page's record
+// (Parent::ParentRecords) under the name of the item's scene.
+//
 // Fields are set by the scene. Every item needs a `_tipObject`; without one a
 // due tip is counted but shows nothing, and an error is logged.
 #pragma once

@@ -38,6 +38,8 @@ const char* const kVoiceClips[] = {
     "n-1", "n-2", "m-1", "n-3",
     // The greetings of a tap on Brumo or Dadedu in the menu.
     "brm-69", "ji-12",
+    // Brumo's goodbye when a session a parent set is over.
+    "brm-70",
     // The rating dialogue.
     "kelto_rateme_dialogue"};
 

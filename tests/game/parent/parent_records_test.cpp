@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 #include "platform/prefs/prefs.h"
 
@@ -81,6 +82,28 @@ TEST_F(ParentRecordsTest, TheSessionEndsAtItsLengthAndAnExtensionStartsItAgain) 
   Session::Extend();
   EXPECT_FALSE(Session::Reached());
   EXPECT_FLOAT_EQ(Session::Seconds(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class ParentStarsTest : public ParentRecordsTest {};
+
+TEST_F(ParentStarsTest, ARoomKeepsItsBestResultAndNonsenseIsIgnored) {
+  const std::string room = ParentRecords::RoomName(true, 2);
+  EXPECT_EQ(room, "HOScroll2");
+  EXPECT_EQ(ParentRecords::RoomName(false, 3), "HOStatic3");
+  EXPECT_EQ(ParentRecords::Stars(room), 0);
+  ParentRecords::RecordStars(room, 2);
+  ParentRecords::RecordStars(room, 1);
+  EXPECT_EQ(ParentRecords::Stars(room), 2);
+  for (int nonsense : {0, 4, -1}) ParentRecords::RecordStars(room, nonsense);
+  EXPECT_EQ(ParentRecords::Stars(room), 2);
+  ParentRecords::RecordStars(room, 3);
+  EXPECT_EQ(ParentRecords::Stars(room), 3);
+  // Rooms of the two kinds with the same number are apart.
+  EXPECT_EQ(ParentRecords::Stars(ParentRecords::RoomName(false, 2)), 0);
 }
 
 }  // namespace

@@ -42,8 +42,8 @@ constexpr Notch kNotches[] = {
     {"4:3 tablet, status bar and rounded corners", 1440, 1080, 48, 60, 48, 24},
 };
 
-constexpr Scenes kScenes[] = {Scenes::MainMenu, Scenes::Map,   Scenes::LivingRoom,
-                              Scenes::HOGame,   Scenes::Game1, Scenes::Game13};
+constexpr Scenes kScenes[] = {Scenes::MainMenu, Scenes::Map,    Scenes::LivingRoom, Scenes::HOGame,
+                              Scenes::Game1,    Scenes::Game13, Scenes::Goodbye};
 
 // The screen rectangles of every active button of the active scene; a
 // scrolling list counts as its viewport (its buttons scroll through it).
