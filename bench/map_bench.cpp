@@ -4,7 +4,14 @@
 // map's own components have no per-frame hook: what a frame costs is the
 // pulsation tween, the sparkles and the canvas. The counters give the
 // number of components the loop calls each frame, the map's included.
+//
+// Instruction counts: under valgrind a fixed block of kCountedFrames frames
+// runs first between callgrind's start/stop requests, so
+//   valgrind --tool=callgrind --collect-atstart=no map_bench --benchmark_filter=NAME
+// gives Ir / kCountedFrames instructions per frame. BM_EmptySceneFrame is the
+// same platform with an empty scene, for reference.
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
 
 #include "content/scenes/map.h"
 #include "game/progress/map_controller.h"
@@ -16,6 +23,7 @@
 namespace {
 
 constexpr float kSettleSeconds = 2;  // past the shadow's fade
+constexpr int kCountedFrames = 100;
 
 void BM_MapIdleFrame(benchmark::State& state) {
   platform::Log::SetStderr(false);
@@ -37,9 +45,45 @@ void BM_MapIdleFrame(benchmark::State& state) {
   state.counters["update_hooks"] =
       static_cast<double>(engine.components().ListedCount(Phase::Update));
   state.counters["late_hooks"] = static_cast<double>(engine.components().ListedCount(Phase::Late));
+  // Google Benchmark calls a benchmark several times: count the first call.
+  static bool counted = false;
+  if (RUNNING_ON_VALGRIND && !counted) {
+    counted = true;
+    // Collection is toggled too, so the count holds with --instr-atstart=no as well.
+    CALLGRIND_START_INSTRUMENTATION;
+    CALLGRIND_TOGGLE_COLLECT;
+    for (int i = 0; i < kCountedFrames; ++i) engine.Step();
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_STOP_INSTRUMENTATION;
+  }
   for (auto _ : state) engine.Step();
   platform::Log::SetStderr(true);
 }
 BENCHMARK(BM_MapIdleFrame);
+
+// The reference: the same platform stepping a scene with nothing in it.
+void BM_EmptySceneFrame(benchmark::State& state) {
+  platform::Log::SetStderr(false);
+  platform::PlatformOptions options;
+  options.open_prefs = false;
+  options.resources_dir = BRUMO_RESOURCES_DIR;
+  platform::Platform boot(options);
+  platform::Engine& engine = boot.engine();
+  engine.scenes().Register("Empty", [](platform::Scene&) {});
+  engine.scenes().LoadScene("Empty");
+  engine.StepSeconds(kSettleSeconds);
+  static bool counted = false;
+  if (RUNNING_ON_VALGRIND && !counted) {
+    counted = true;
+    CALLGRIND_START_INSTRUMENTATION;
+    CALLGRIND_TOGGLE_COLLECT;
+    for (int i = 0; i < kCountedFrames; ++i) engine.Step();
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_STOP_INSTRUMENTATION;
+  }
+  for (auto _ : state) engine.Step();
+  platform::Log::SetStderr(true);
+}
+BENCHMARK(BM_EmptySceneFrame);
 
 }  // namespace

@@ -54,6 +54,8 @@ Touch* FindTouch(State& s, int id) {
 }
 
 void ApplyKeys(State& s) {
+  // Most frames have no key event: skip building the frame's sets and queue.
+  if (s.key_queue.empty()) return;
   // A key is frozen for the rest of the frame once it changed or once one of
   // its events had to wait: later events must not overtake the waiting one.
   std::set<int> frozen;
@@ -153,6 +155,7 @@ bool ApplyPointer(State& s, const PointerInput& ev, std::set<int>& changed) {
 }
 
 void ApplyPointers(State& s) {
+  if (s.pointer_queue.empty()) return;
   std::set<int> changed;
   std::set<int> frozen;
   std::deque<PointerInput> waiting;

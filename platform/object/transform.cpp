@@ -77,6 +77,7 @@ void Transform::SetParent(Transform* new_parent, bool world_position_stays) {
   from.erase(it);
 
   parent_ = new_parent;
+  ++hierarchy_version_;
   Scene& target = new_parent ? new_parent->gameObject().scene() : self.scene();
   (new_parent ? new_parent->children_ : target.roots_).push_back(std::move(owned));
   if (&target != &self.scene()) self.SetSceneRecursive(target);
@@ -112,6 +113,7 @@ void Transform::SetSiblingIndex(int index) {
   auto owned = std::move(list[from]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + to, std::move(owned));
+  ++hierarchy_version_;
 }
 
 void Transform::SetAsLastSibling() {

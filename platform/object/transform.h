@@ -7,6 +7,7 @@
 // reading them back gives each angle in [0, 360).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,11 @@ class Transform : public Component {
   bool IsChildOf(const Transform& other) const;
   Transform& root();
 
+  // Counts re-parentings and sibling moves anywhere: systems that keep
+  // results derived from the tree's order (the UI layout) compare it instead
+  // of walking the tree every frame.
+  static uint64_t hierarchyVersion() { return hierarchy_version_; }
+
  private:
   friend class GameObject;
   friend class Scene;
@@ -74,6 +80,7 @@ class Transform : public Component {
   Vec3 local_scale_ = Vec3::One();
   Transform* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
+  static inline uint64_t hierarchy_version_ = 0;
 };
 
 }  // namespace platform

@@ -75,6 +75,13 @@ float Canvas::scaleFactor() const {
   return scale_factor_;
 }
 
+void Canvas::scaleFactor(float value) {
+  value = value > 1e-4f ? value : 1e-4f;
+  if (value == scale_factor_) return;
+  scale_factor_ = value;
+  UiLayout::MarkDirty();
+}
+
 Vec2 Canvas::screenSize() const {
   return {static_cast<float>(Device::screenWidth()), static_cast<float>(Device::screenHeight())};
 }
@@ -97,18 +104,59 @@ Canvas::~Canvas() {
 void Canvas::OnEnable() {
   active_.push_back(this);
   GraphicsChanged();
+  UiLayout::MarkDirty();
   if (auto* rt = gameObject().GetComponent<RectTransform>()) rt->canvas_ = this;
 }
 
 void Canvas::OnDisable() {
   std::erase(active_, this);
   GraphicsChanged();
+  UiLayout::MarkDirty();
   if (auto* rt = gameObject().GetComponent<RectTransform>(); rt && rt->canvas_.get() == this)
     rt->canvas_ = nullptr;
 }
 
+bool Canvas::LayoutHolds() const {
+  const LaidOut& l = laid_out_;
+  if (!l.valid || l.layout != UiLayout::version() || l.hierarchy != Transform::hierarchyVersion() ||
+      l.screen_width != Device::screenWidth() || l.screen_height != Device::screenHeight())
+    return false;
+  const Transform& t = transform();
+  if (t.position() != l.position || t.localScale() != l.scale || t.rawLocalEulerAngles() != l.euler)
+    return false;
+  for (size_t i = 0; i < l.placed.size(); ++i) {
+    const RectTransform* rt = l.placed[i].get();
+    if (!rt || rt->transform().localPosition().xy() != l.placed_at[i]) return false;
+  }
+  return true;
+}
+
 void Canvas::LateUpdate() {
-  if (isRootCanvas()) UiLayout::Rebuild(*this);
+  if (LayoutHolds()) {
+    for (const Ref<RectTransform>& ref : moved_) {
+      if (RectTransform* rt = ref.get()) rt->Sync();
+    }
+    moved_.clear();
+    return;
+  }
+  moved_.clear();  // the pass syncs them with the rest
+  LaidOut& l = laid_out_;
+  l.valid = true;
+  l.layout = UiLayout::version();
+  l.hierarchy = Transform::hierarchyVersion();
+  l.screen_width = Device::screenWidth();
+  l.screen_height = Device::screenHeight();
+  l.placed.clear();
+  l.placed_at.clear();
+  // A nested canvas lays out nothing itself; it becomes a root only by a
+  // canvas above going away, which marks the layout.
+  if (isRootCanvas()) UiLayout::Rebuild(gameObject(), &l.placed);
+  const Transform& t = transform();
+  l.position = t.position();
+  l.scale = t.localScale();
+  l.euler = t.rawLocalEulerAngles();
+  for (const Ref<RectTransform>& rt : l.placed)
+    l.placed_at.push_back(rt->transform().localPosition().xy());
 }
 
 namespace {

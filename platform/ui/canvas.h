@@ -35,6 +35,7 @@ namespace platform {
 
 class CanvasScaler;
 class Graphic;
+class RectTransform;
 
 enum class RenderMode : uint8_t { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
@@ -57,7 +58,7 @@ class Canvas : public Component {
   // Canvas units to pixels: the root's scaler when it has one, else the
   // value set here (default 1). Nested canvases use their root's.
   float scaleFactor() const;
-  void scaleFactor(float value) { scale_factor_ = value > 1e-4f ? value : 1e-4f; }
+  void scaleFactor(float value);
   Vec2 screenSize() const;
   Rect pixelRect() const;
   // The root rectangle's size in canvas units: screen / scaleFactor.
@@ -93,10 +94,34 @@ class Canvas : public Component {
   ~Canvas() override;
   void OnEnable() final;
   void OnDisable() final;
-  // Root canvases resolve their layout once per frame.
+  // Root canvases resolve their layout once per frame, when something it
+  // reads has changed since their last pass.
   void LateUpdate() override;
 
  private:
+  // What the last pass saw. While all of it holds, a new pass would change
+  // nothing. The stamp of the layout is taken before the pass: what the pass
+  // changes itself (a fitter reading a group it sized) is laid out again on
+  // the next frame, as the pass converges.
+  struct LaidOut {
+    bool valid = false;
+    uint64_t layout = 0;
+    uint64_t hierarchy = 0;
+    int screen_width = 0, screen_height = 0;
+    // The root's Transform as its sync left it: the pass pins it to the screen.
+    Vec3 position, scale, euler;
+    // The children layout groups placed, and where: a direct write of their
+    // Transform is undone by the next pass.
+    std::vector<Ref<RectTransform>> placed;
+    std::vector<Vec2> placed_at;
+  };
+  bool LayoutHolds() const;
+  LaidOut laid_out_;
+  // Objects of this tree whose anchored position alone changed since the
+  // pass (see RectTransform::anchoredPosition): synced without a pass.
+  std::vector<Ref<RectTransform>> moved_;
+  friend class RectTransform;
+
   RenderMode render_mode_ = RenderMode::ScreenSpaceOverlay;
   int sorting_order_ = 0;
   bool override_sorting_ = false;

@@ -5,6 +5,7 @@
 
 #include "platform/base/math.h"
 #include "platform/object/component.h"
+#include "platform/ui/ui_layout.h"
 
 namespace platform {
 
@@ -16,17 +17,21 @@ class CanvasScaler : public Component {
   // MatchWidthOrHeight: log-interpolates between width ratio (0) and height ratio (1).
   enum class ScreenMatchMode : uint8_t { MatchWidthOrHeight, Expand, Shrink };
 
+  // Setters that change the factor mark the layout.
   ScaleMode uiScaleMode() const { return scale_mode_; }
-  void uiScaleMode(ScaleMode m) { scale_mode_ = m; }
+  void uiScaleMode(ScaleMode m) { UiLayout::Set(scale_mode_, m); }
   Vec2 referenceResolution() const { return reference_; }
-  void referenceResolution(Vec2 r) { reference_ = r; }
+  void referenceResolution(Vec2 r) { UiLayout::Set(reference_, r); }
   ScreenMatchMode screenMatchMode() const { return match_mode_; }
-  void screenMatchMode(ScreenMatchMode m) { match_mode_ = m; }
+  void screenMatchMode(ScreenMatchMode m) { UiLayout::Set(match_mode_, m); }
   float matchWidthOrHeight() const { return match_; }
-  void matchWidthOrHeight(float m) { match_ = mathf::Clamp01(m); }
+  void matchWidthOrHeight(float m) { UiLayout::Set(match_, mathf::Clamp01(m)); }
   // The scale used in ConstantPixelSize mode.
   float constantScaleFactor() const { return constant_; }
-  void constantScaleFactor(float s) { constant_ = s; }
+  void constantScaleFactor(float s) { UiLayout::Set(constant_, s); }
+
+  void OnEnable() override { UiLayout::MarkDirty(); }
+  void OnDisable() override { UiLayout::MarkDirty(); }
 
   // The factor for the current screen size.
   float scaleFactor() const;

@@ -21,10 +21,12 @@ void ContentSizeFitter::SetLayout() {
 
 void ContentSizeFitter::OnEnable() {
   active_.push_back(this);
+  UiLayout::MarkDirty();
 }
 
 void ContentSizeFitter::OnDisable() {
   std::erase(active_, this);
+  UiLayout::MarkDirty();
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/object/component.h"
+#include "platform/ui/ui_layout.h"
 
 namespace platform {
 
@@ -14,9 +15,9 @@ class ContentSizeFitter final : public Component {
   enum class FitMode : uint8_t { Unconstrained, MinSize, PreferredSize };
 
   FitMode horizontalFit() const { return fit_[0]; }
-  void horizontalFit(FitMode m) { fit_[0] = m; }
+  void horizontalFit(FitMode m) { UiLayout::Set(fit_[0], m); }
   FitMode verticalFit() const { return fit_[1]; }
-  void verticalFit(FitMode m) { fit_[1] = m; }
+  void verticalFit(FitMode m) { UiLayout::Set(fit_[1], m); }
 
   // Run by the layout pass.
   void SetLayout();

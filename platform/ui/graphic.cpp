@@ -4,6 +4,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_layout.h"
 
 namespace platform {
 
@@ -12,12 +13,16 @@ Graphic::~Graphic() {
   Canvas::GraphicsChanged();
 }
 
+// A text coming or going changes what layout measures; the other graphics
+// are few to change and cheap to lay out again for.
 void Graphic::OnEnable() {
   Canvas::GraphicsChanged();
+  UiLayout::MarkDirty();
 }
 
 void Graphic::OnDisable() {
   Canvas::GraphicsChanged();
+  UiLayout::MarkDirty();
 }
 
 Color Graphic::effectiveColor() const {

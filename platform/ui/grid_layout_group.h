@@ -15,18 +15,18 @@ class GridLayoutGroup final : public LayoutGroup {
   enum class Constraint : uint8_t { Flexible, FixedColumnCount, FixedRowCount };
 
   Vec2 cellSize() const { return cell_size_; }
-  void cellSize(Vec2 v) { cell_size_ = v; }
+  void cellSize(Vec2 v) { UiLayout::Set(cell_size_, v); }
   Vec2 spacing() const { return spacing_; }
-  void spacing(Vec2 v) { spacing_ = v; }
+  void spacing(Vec2 v) { UiLayout::Set(spacing_, v); }
   Corner startCorner() const { return start_corner_; }
-  void startCorner(Corner c) { start_corner_ = c; }
+  void startCorner(Corner c) { UiLayout::Set(start_corner_, c); }
   // The axis filled first.
   Axis startAxis() const { return start_axis_; }
-  void startAxis(Axis a) { start_axis_ = a; }
+  void startAxis(Axis a) { UiLayout::Set(start_axis_, a); }
   Constraint constraint() const { return constraint_; }
-  void constraint(Constraint c) { constraint_ = c; }
+  void constraint(Constraint c) { UiLayout::Set(constraint_, c); }
   int constraintCount() const { return constraint_count_; }
-  void constraintCount(int n) { constraint_count_ = n < 1 ? 1 : n; }
+  void constraintCount(int n) { UiLayout::Set(constraint_count_, n < 1 ? 1 : n); }
 
   void SetLayout() override;
   float MinSize(int axis) override { return PreferredSize(axis); }

@@ -1,8 +1,10 @@
 // Overrides of the sizes a layout group reads from a child. Negative means
-// "not set" (the child's own measure is used).
+// "not set" (the child's own measure is used). Settings that change, and the
+// element enabled or disabled, mark the layout.
 #pragma once
 
 #include "platform/object/component.h"
+#include "platform/ui/ui_layout.h"
 
 namespace platform {
 
@@ -10,19 +12,22 @@ class LayoutElement : public Component {
  public:
   // The layout groups of the parent skip this child entirely.
   bool ignoreLayout() const { return ignore_layout_; }
-  void ignoreLayout(bool v) { ignore_layout_ = v; }
+  void ignoreLayout(bool v) { UiLayout::Set(ignore_layout_, v); }
   float minWidth() const { return min_width_; }
-  void minWidth(float v) { min_width_ = v; }
+  void minWidth(float v) { UiLayout::Set(min_width_, v); }
   float minHeight() const { return min_height_; }
-  void minHeight(float v) { min_height_ = v; }
+  void minHeight(float v) { UiLayout::Set(min_height_, v); }
   float preferredWidth() const { return preferred_width_; }
-  void preferredWidth(float v) { preferred_width_ = v; }
+  void preferredWidth(float v) { UiLayout::Set(preferred_width_, v); }
   float preferredHeight() const { return preferred_height_; }
-  void preferredHeight(float v) { preferred_height_ = v; }
+  void preferredHeight(float v) { UiLayout::Set(preferred_height_, v); }
   float flexibleWidth() const { return flexible_width_; }
-  void flexibleWidth(float v) { flexible_width_ = v; }
+  void flexibleWidth(float v) { UiLayout::Set(flexible_width_, v); }
   float flexibleHeight() const { return flexible_height_; }
-  void flexibleHeight(float v) { flexible_height_ = v; }
+  void flexibleHeight(float v) { UiLayout::Set(flexible_height_, v); }
+
+  void OnEnable() override { UiLayout::MarkDirty(); }
+  void OnDisable() override { UiLayout::MarkDirty(); }
 
  private:
   bool ignore_layout_ = false;

@@ -141,10 +141,12 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
 
 void LayoutGroup::OnEnable() {
   active_.push_back(this);
+  UiLayout::MarkDirty();
 }
 
 void LayoutGroup::OnDisable() {
   std::erase(active_, this);
+  UiLayout::MarkDirty();
 }
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 
 #include "platform/object/component.h"
 #include "platform/ui/text_anchor.h"
+#include "platform/ui/ui_layout.h"
 
 namespace platform {
 
@@ -25,9 +26,9 @@ struct RectOffset {
 class LayoutGroup : public Component {
  public:
   RectOffset padding() const { return padding_; }
-  void padding(RectOffset p) { padding_ = p; }
+  void padding(RectOffset p) { UiLayout::Set(padding_, p); }
   TextAnchor childAlignment() const { return child_alignment_; }
-  void childAlignment(TextAnchor a) { child_alignment_ = a; }
+  void childAlignment(TextAnchor a) { UiLayout::Set(child_alignment_, a); }
 
   // Places the children (run by the layout pass).
   virtual void SetLayout() = 0;
@@ -59,20 +60,20 @@ class LayoutGroup : public Component {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:
   float spacing() const { return spacing_; }
-  void spacing(float s) { spacing_ = s; }
+  void spacing(float s) { UiLayout::Set(spacing_, s); }
   // Stretch the slots to fill the group (along the axis: share the extra
   // space; across: take the full width/height).
   bool childForceExpandWidth() const { return expand_[0]; }
-  void childForceExpandWidth(bool v) { expand_[0] = v; }
+  void childForceExpandWidth(bool v) { UiLayout::Set(expand_[0], v); }
   bool childForceExpandHeight() const { return expand_[1]; }
-  void childForceExpandHeight(bool v) { expand_[1] = v; }
+  void childForceExpandHeight(bool v) { UiLayout::Set(expand_[1], v); }
   // Set the children's sizes (else each keeps its own size inside its slot).
   bool childControlWidth() const { return control_[0]; }
-  void childControlWidth(bool v) { control_[0] = v; }
+  void childControlWidth(bool v) { UiLayout::Set(control_[0], v); }
   bool childControlHeight() const { return control_[1]; }
-  void childControlHeight(bool v) { control_[1] = v; }
+  void childControlHeight(bool v) { UiLayout::Set(control_[1], v); }
   bool reverseArrangement() const { return reverse_; }
-  void reverseArrangement(bool v) { reverse_ = v; }
+  void reverseArrangement(bool v) { UiLayout::Set(reverse_, v); }
 
   void SetLayout() override;
   float MinSize(int axis) override { return Measure(axis, false); }

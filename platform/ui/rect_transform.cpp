@@ -4,6 +4,8 @@
 
 #include "platform/object/game_object.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/ui_layout.h"
 
 namespace platform {
 
@@ -57,22 +59,43 @@ Canvas* RectTransform::drivingCanvas() const {
   return c && c->isActiveAndEnabled() && c->isRootCanvas() ? c : nullptr;
 }
 
+RectTransform::RectTransform() {
+  // A new rectangle, even on an inactive object, is synced by the next pass.
+  UiLayout::MarkDirty();
+}
+
+void RectTransform::OnEnable() {
+  UiLayout::MarkDirty();
+}
+void RectTransform::OnDisable() {
+  UiLayout::MarkDirty();
+}
+void RectTransform::OnDestroy() {
+  UiLayout::MarkDirty();
+}
+
+void RectTransform::Store(Vec2& field, Vec2 v) {
+  if (field == v) return;
+  field = v;
+  UiLayout::MarkDirty();
+}
+
 void RectTransform::anchorMin(Vec2 v) {
   Reconcile();
-  anchor_min_ = v;
+  Store(anchor_min_, v);
 }
 void RectTransform::anchorMax(Vec2 v) {
   Reconcile();
-  anchor_max_ = v;
+  Store(anchor_max_, v);
 }
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
   Reconcile();
-  anchor_min_ = min;
-  anchor_max_ = max;
+  Store(anchor_min_, min);
+  Store(anchor_max_, max);
 }
 void RectTransform::pivot(Vec2 v) {
   Reconcile();
-  pivot_ = v;
+  Store(pivot_, v);
 }
 Vec2 RectTransform::anchoredPosition() const {
   Reconcile();
@@ -80,11 +103,30 @@ Vec2 RectTransform::anchoredPosition() const {
 }
 void RectTransform::anchoredPosition(Vec2 v) {
   Reconcile();
+  if (anchored_position_ == v) return;
   anchored_position_ = v;
+  // A move changes no rectangle's size and the children sit in this object's
+  // local space: only this Transform follows, at its canvas's pass. A layout
+  // group above places the object itself, so that needs the whole pass.
+  Canvas* root = RootForMove();
+  if (!root) {
+    UiLayout::MarkDirty();
+    return;
+  }
+  if (root->moved_.empty() || root->moved_.back().get() != this) root->moved_.emplace_back(this);
+}
+
+Canvas* RectTransform::RootForMove() const {
+  if (drivingCanvas()) return nullptr;
+  const RectTransform* parent = parentRectTransform();
+  if (!parent || parent->gameObject().GetComponent<LayoutGroup>()) return nullptr;
+  const RectTransform* top = parent;
+  while (const RectTransform* p = top->parentRectTransform()) top = p;
+  return top->drivingCanvas();
 }
 void RectTransform::sizeDelta(Vec2 v) {
   Reconcile();
-  size_delta_ = v;
+  Store(size_delta_, v);
 }
 
 Vec2 RectTransform::offsetMin() const {
@@ -92,16 +134,16 @@ Vec2 RectTransform::offsetMin() const {
 }
 void RectTransform::offsetMin(Vec2 v) {
   Vec2 d = v - offsetMin();
-  size_delta_ -= d;
-  anchored_position_ += Vec2::Scale(d, Vec2{1, 1} - pivot_);
+  Store(size_delta_, size_delta_ - d);
+  Store(anchored_position_, anchored_position_ + Vec2::Scale(d, Vec2{1, 1} - pivot_));
 }
 Vec2 RectTransform::offsetMax() const {
   return anchoredPosition() + Vec2::Scale(size_delta_, Vec2{1, 1} - pivot_);
 }
 void RectTransform::offsetMax(Vec2 v) {
   Vec2 d = v - offsetMax();
-  size_delta_ += d;
-  anchored_position_ += Vec2::Scale(d, pivot_);
+  Store(size_delta_, size_delta_ + d);
+  Store(anchored_position_, anchored_position_ + Vec2::Scale(d, pivot_));
 }
 
 RectTransform* RectTransform::parentRectTransform() const {
@@ -233,8 +275,10 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float value) {
   Reconcile();
   int a = static_cast<int>(axis);
   Vec2 parent = parentRect().size();
-  SetAxis(size_delta_, a,
+  Vec2 size = size_delta_;
+  SetAxis(size, a,
           value - GetAxis(parent, a) * (GetAxis(anchor_max_, a) - GetAxis(anchor_min_, a)));
+  Store(size_delta_, size);
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float value) {
@@ -242,11 +286,16 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
   int a = (edge == Edge::Left || edge == Edge::Right) ? 0 : 1;
   bool far = edge == Edge::Top || edge == Edge::Right;
   float anchor = far ? 1.0f : 0.0f;
-  SetAxis(anchor_min_, a, anchor);
-  SetAxis(anchor_max_, a, anchor);
-  SetAxis(size_delta_, a, value);
+  Vec2 min = anchor_min_, max = anchor_max_, size = size_delta_, pos = anchored_position_;
+  SetAxis(min, a, anchor);
+  SetAxis(max, a, anchor);
+  SetAxis(size, a, value);
   float p = GetAxis(pivot_, a);
-  SetAxis(anchored_position_, a, far ? -inset - value * (1 - p) : inset + value * p);
+  SetAxis(pos, a, far ? -inset - value * (1 - p) : inset + value * p);
+  Store(anchor_min_, min);
+  Store(anchor_max_, max);
+  Store(size_delta_, size);
+  Store(anchored_position_, pos);
 }
 
 }  // namespace platform

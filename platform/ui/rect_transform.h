@@ -11,7 +11,9 @@
 // The Transform is written by `Sync()`, which world-space readers
 // (`GetWorldCorners`, screen-point tests, raycasts) run first for every
 // RectTransform above (across plain objects in between), and which the
-// per-frame layout pass (`UiLayout`) runs for every canvas.
+// layout pass (`UiLayout`) runs for every canvas. Setters that change a
+// value, and a rectangle created, enabled, disabled or destroyed, mark the
+// layout for that pass; a new anchored position alone is only synced.
 //
 // Writing the Transform's local position directly (a tween, a script) is
 // honoured: the next sync sees the Transform moved away from what it last
@@ -85,9 +87,19 @@ class RectTransform : public Component {
   // Syncs the RectTransforms above top-down, then this object.
   void SyncChain();
 
+  RectTransform();
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
 
  private:
+  // Writes a layout value, marking the layout when it changes.
+  static void Store(Vec2& field, Vec2 v);
+  // The active root canvas whose pass syncs a move of this object alone, or
+  // nullptr when the move needs a whole pass (a root canvas's own rectangle,
+  // a layout group above, a plain object in between).
+  Canvas* RootForMove() const;
   // Folds a direct write of the Transform's local position into the anchored position.
   void Reconcile() const;
   Canvas* drivingCanvas() const;

@@ -1,24 +1,27 @@
 // A label on a canvas. Headless there are no glyphs: preferred sizes are a
 // rough estimate (half the font size per character, one font size per line)
 // that layout and fitters use until a real font back end measures.
+// The settings measured (text, size, rich text, line spacing) mark the layout
+// when they change.
 #pragma once
 
 #include <string>
 
 #include "platform/ui/graphic.h"
 #include "platform/ui/text_anchor.h"
+#include "platform/ui/ui_layout.h"
 
 namespace platform {
 
 class Text : public Graphic {
  public:
   const std::string& text() const { return text_; }
-  void text(std::string value) { text_ = std::move(value); }
+  void text(std::string value) { UiLayout::Set(text_, std::move(value)); }
   // A font is named; the back end resolves names.
   const std::string& font() const { return font_; }
   void font(std::string name) { font_ = std::move(name); }
   int fontSize() const { return font_size_; }
-  void fontSize(int size) { font_size_ = size < 0 ? 0 : size; }
+  void fontSize(int size) { UiLayout::Set(font_size_, size < 0 ? 0 : size); }
   TextAnchor alignment() const { return alignment_; }
   void alignment(TextAnchor a) { alignment_ = a; }
   bool bold() const { return bold_; }
@@ -27,9 +30,9 @@ class Text : public Graphic {
   void italic(bool v) { italic_ = v; }
   // Markup such as <b>..</b> and <color=..> is interpreted (and not measured).
   bool supportRichText() const { return rich_text_; }
-  void supportRichText(bool v) { rich_text_ = v; }
+  void supportRichText(bool v) { UiLayout::Set(rich_text_, v); }
   float lineSpacing() const { return line_spacing_; }
-  void lineSpacing(float v) { line_spacing_ = v; }
+  void lineSpacing(float v) { UiLayout::Set(line_spacing_, v); }
   // Outline effect; width 0 draws none.
   Color outlineColor() const { return outline_color_; }
   void outlineColor(Color c) { outline_color_ = c; }

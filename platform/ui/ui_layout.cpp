@@ -46,8 +46,12 @@ void FitBottomUp(GameObject& root) {
 }
 
 // Parents before their children: a group places children in its own rectangle.
-void ArrangeTopDown(GameObject& root) {
-  for (auto [depth, g] : InTree(root, LayoutGroup::active(), false)) g->SetLayout();
+void ArrangeTopDown(GameObject& root, std::vector<Ref<RectTransform>>* placed) {
+  for (auto [depth, g] : InTree(root, LayoutGroup::active(), false)) {
+    g->SetLayout();
+    if (!placed) continue;
+    for (RectTransform* c : g->rectChildren()) placed->emplace_back(c);
+  }
 }
 
 void SyncTopDown(GameObject& o) {
@@ -59,10 +63,15 @@ void SyncTopDown(GameObject& o) {
 }
 }  // namespace
 
-void UiLayout::Rebuild(GameObject& root) {
+void UiLayout::Rebuild(GameObject& root, std::vector<Ref<RectTransform>>* placed) {
+  if (placed) placed->clear();
   FitBottomUp(root);
-  ArrangeTopDown(root);
+  ArrangeTopDown(root, placed);
   SyncTopDown(root);
+}
+
+void UiLayout::Rebuild(GameObject& root) {
+  Rebuild(root, nullptr);
 }
 
 void UiLayout::Rebuild(Canvas& root) {
@@ -82,7 +91,7 @@ void UiLayout::ArrangeAll() {
   for (Canvas* c : canvases) {
     if (!c->isRootCanvas()) continue;
     FitBottomUp(c->gameObject());
-    ArrangeTopDown(c->gameObject());
+    ArrangeTopDown(c->gameObject(), nullptr);
   }
 }
 

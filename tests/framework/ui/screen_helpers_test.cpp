@@ -8,6 +8,7 @@
 #include "platform/device/device.h"
 #include "platform/object/game_object.h"
 #include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "scenes/scene_loader_base.h"
 #include "tests/framework/common/framework_world.h"
@@ -157,6 +158,38 @@ TEST_F(ScreenHelpersTest, SafeAreaContainerWithIgnoreYInsetsOnlyLeftAndRight) {
   world.SetSafeArea({0, 0, 1000, 1000});
   world.Step();
   EXPECT_FLOAT_EQ(rt.anchorMax().x, 0.5f);
+}
+
+// The canvas lays out only what changed: a new safe area moves what sits in
+// the container on the frame it is seen, down to the Transforms the renderer
+// reads (no geometry read syncs them here).
+TEST_F(ScreenHelpersTest, ASafeAreaChangeMovesTheContainersContentThatFrame) {
+  world.SetScreen(2000, 1000);
+  world.SetSafeArea({0, 0, 2000, 1000});
+  auto& canvas = platform::GameObject::Create("Canvas");
+  platform::RectTransform::Of(canvas);
+  canvas.AddComponent<platform::Canvas>();
+  auto& safe = platform::GameObject::Create("Safe", &canvas.transform());
+  platform::RectTransform::Of(safe).sizeDelta({0, 0});
+  safe.AddComponent<SafeAreaContainer>();
+  auto& corner = platform::GameObject::Create("Corner", &safe.transform());
+  auto& rt = platform::RectTransform::Of(corner);
+  rt.SetAnchors({1, 1}, {1, 1});
+  rt.pivot({1, 1});
+  rt.sizeDelta({100, 50});
+  world.Step();
+  EXPECT_NEAR(corner.transform().position().x, 2000, 1e-3f);
+  EXPECT_NEAR(corner.transform().position().y, 1000, 1e-3f);
+
+  world.SetSafeArea({132, 40, 2000 - 264, 1000 - 40});
+  world.Step();
+  EXPECT_NEAR(corner.transform().position().x, 2000 - 132, 1e-3f);
+  EXPECT_NEAR(corner.transform().position().y, 1000, 1e-3f);
+  world.SetScreen(1000, 1000);
+  world.SetSafeArea({0, 0, 1000, 900});
+  world.Step();
+  EXPECT_NEAR(corner.transform().position().x, 1000, 1e-3f);
+  EXPECT_NEAR(corner.transform().position().y, 900, 1e-3f);
 }
 
 TEST_F(ScreenHelpersTest, SafeAreaRefreshWaitsForAScreen) {

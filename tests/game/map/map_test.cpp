@@ -356,6 +356,8 @@ TEST_F(MapTest, TheUnlockSwitchAndOpenAllOpenEveryPoint) {
 TEST_F(MapTest, RemoveAllGameProgressClearsThePointsAndReloadsTheMapWithATwoSecondFade) {
   Complete(6);
   MapController& map = EnterMap();
+  // By handle: the reloaded map's controller may take the freed one's memory.
+  const platform::Ref<MapController> before(&map);
   map.RemoveAllGameProgress();
   auto handler = SceneLoaderBase::GetTransitionHandler();
   ASSERT_NE(handler, nullptr);
@@ -368,7 +370,7 @@ TEST_F(MapTest, RemoveAllGameProgressClearsThePointsAndReloadsTheMapWithATwoSeco
   ASSERT_TRUE(w.WaitForScene(Scenes::Map, 10));
   w.Step();
   ASSERT_TRUE(MapController::Instance);
-  EXPECT_NE(MapController::Instance.get(), &map);
+  EXPECT_EQ(before.get(), nullptr) << "the first map's controller outlived the reload";
   EXPECT_TRUE(Pulsing(0));
   for (int i = 1; i < kPoints; ++i) EXPECT_FALSE(Interactable(i)) << i;
 }
