@@ -32,6 +32,7 @@
 #include "platform/render/render_system.h"
 #include "platform/render/sdl_renderer.h"
 #include "platform/render/sdl_sprite_loader.h"
+#include "platform/render/sprite.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene_manager.h"
 
@@ -173,6 +174,12 @@ int Run(const Options& options) {
     po.screen_width = *options.window_width;
     po.screen_height = *options.window_height;
   }
+  // A headless run reads no sprite's pixels unless it ends in a screenshot;
+  // the setting goes back to keeping them when the run is over.
+  struct KeepPixels {
+    explicit KeepPixels(bool keep) { platform::Sprite::keepPixels(keep); }
+    ~KeepPixels() { platform::Sprite::keepPixels(true); }
+  } keep_pixels(!headless || !options.screenshot.empty());
   platform::Platform boot(po);
   ApplyPhoneStore(options, window != nullptr);
   // Voices, effects and music the build generated (content/sounds).

@@ -62,7 +62,7 @@ void LocalizationResources::AddRecordedOverrides(const std::string& folder, Soun
     for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (ext != ".wav" && ext != ".ogg") continue;
     try {
-      ClipPtr clip = platform::AudioClip::Decode(file.string());
+      ClipPtr clip = platform::AudioClip::Open(file.string());
       if (!clip || clip->samples() == 0) throw std::runtime_error("no sound in it");
       std::string key = clip->name();
       for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

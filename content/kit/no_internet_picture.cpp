@@ -77,7 +77,8 @@ platform::SpritePtr NoInternetPicture() {
 }
 
 void RegisterNoInternetPicture() {
-  platform::Resources::RegisterAsset<platform::Sprite>(kNoInternetSprite, NoInternetPicture());
+  // Drawn when first asked for, not at start-up: most runs never show it.
+  platform::Resources::RegisterMaker<platform::Sprite>(kNoInternetSprite, &NoInternetPicture);
 }
 
 }  // namespace content::kit

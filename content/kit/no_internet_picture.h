@@ -10,7 +10,7 @@ inline constexpr const char* kNoInternetSprite = "Nointernet";
 
 // Paints the picture (once per resource reset).
 platform::SpritePtr NoInternetPicture();
-// Registers it as the resource sprite "Nointernet".
+// Registers it as the resource sprite "Nointernet", painted on its first load.
 void RegisterNoInternetPicture();
 
 }  // namespace content::kit

@@ -19,6 +19,13 @@ float Clamp01(float v) {
   return v < 0 ? 0 : (v > 1 ? 1 : v);
 }
 
+inline float Value(float s) {
+  return s;
+}
+inline float Value(int16_t s) {
+  return static_cast<float>(s) * (1.0f / 32768.0f);
+}
+
 }  // namespace
 
 Mixer::Mixer(int output_rate, int output_channels, int max_voices)
@@ -30,7 +37,7 @@ Mixer::Mixer(int output_rate, int output_channels, int max_voices)
 }
 
 void Mixer::Start(uint32_t slot, uint32_t serial, const AudioClip* clip, const VoiceParams& params,
-                  double position) {
+                  double position, const int16_t* pcm) {
   if (slot >= voices_.size()) return;
   Voice& v = voices_[slot];
   v.params = params;
@@ -39,13 +46,15 @@ void Mixer::Start(uint32_t slot, uint32_t serial, const AudioClip* clip, const V
   if (!clip || clip->samples() == 0) {
     // Nothing to play: it is over at once, as an empty clip would be.
     v.data = nullptr;
+    v.pcm = nullptr;
     v.frames = 0;
     v.state.position = 0;
     if (v.active_index >= 0) Deactivate(v, true);
     v.state.ended = true;
     return;
   }
-  v.data = clip->data().data();
+  v.data = clip->data().empty() ? nullptr : clip->data().data();
+  v.pcm = v.data ? nullptr : pcm;
   v.frames = static_cast<uint32_t>(clip->samples());
   v.channels = static_cast<uint32_t>(clip->channels());
   v.rate = clip->frequency();
@@ -117,9 +126,8 @@ void Mixer::Advance(double seconds) {
 }
 
 // Stereo output from a mono or stereo source: the common case, kept tight.
-template <int SourceChannels>
-bool Mixer::MixStereo(Voice& v, float* out, int frames, double step, float gain) {
-  const float* d = v.data;
+template <class Sample, int SourceChannels>
+bool Mixer::MixStereo(Voice& v, const Sample* d, float* out, int frames, double step, float gain) {
   const uint32_t n = v.frames;
   const bool loop = v.params.loop;
   const double end = n - kEndTolerance;
@@ -130,14 +138,15 @@ bool Mixer::MixStereo(Voice& v, float* out, int frames, double step, float gain)
     uint32_t j = i + 1;
     if (j >= n) j = loop ? 0 : i;
     if constexpr (SourceChannels == 1) {
-      const float s = (d[i] + (d[j] - d[i]) * t) * gain;
+      const float a = Value(d[i]);
+      const float s = (a + (Value(d[j]) - a) * t) * gain;
       out[2 * f] += s;
       out[2 * f + 1] += s;
     } else {
-      const float* a = d + 2 * i;
-      const float* b = d + 2 * j;
-      out[2 * f] += (a[0] + (b[0] - a[0]) * t) * gain;
-      out[2 * f + 1] += (a[1] + (b[1] - a[1]) * t) * gain;
+      const float a0 = Value(d[2 * i]);
+      const float a1 = Value(d[2 * i + 1]);
+      out[2 * f] += (a0 + (Value(d[2 * j]) - a0) * t) * gain;
+      out[2 * f + 1] += (a1 + (Value(d[2 * j + 1]) - a1) * t) * gain;
     }
     pos += step;
     if (pos >= end) {
@@ -150,8 +159,8 @@ bool Mixer::MixStereo(Voice& v, float* out, int frames, double step, float gain)
   return true;
 }
 
-bool Mixer::MixGeneric(Voice& v, float* out, int frames, double step, float gain) {
-  const float* d = v.data;
+template <class Sample>
+bool Mixer::MixGeneric(Voice& v, const Sample* d, float* out, int frames, double step, float gain) {
   const uint32_t n = v.frames;
   const uint32_t ch = v.channels;
   const bool loop = v.params.loop;
@@ -167,8 +176,8 @@ bool Mixer::MixGeneric(Voice& v, float* out, int frames, double step, float gain
     float left = 0;
     float right = 0;
     for (uint32_t c = 0; c < ch; ++c) {
-      const float a = d[i * ch + c];
-      const float s = a + (d[j * ch + c] - a) * t;
+      const float a = Value(d[i * ch + c]);
+      const float s = a + (Value(d[j * ch + c]) - a) * t;
       if (ch == 1) {
         left = right = s;
       } else if (c % 2 == 0) {
@@ -196,6 +205,13 @@ bool Mixer::MixGeneric(Voice& v, float* out, int frames, double step, float gain
   return true;
 }
 
+template <class Sample>
+bool Mixer::MixVoice(Voice& v, const Sample* d, float* out, int frames, double step, float gain) {
+  if (channels_ == 2 && v.channels == 1) return MixStereo<Sample, 1>(v, d, out, frames, step, gain);
+  if (channels_ == 2 && v.channels == 2) return MixStereo<Sample, 2>(v, d, out, frames, step, gain);
+  return MixGeneric(v, d, out, frames, step, gain);
+}
+
 void Mixer::Mix(float* out, int frames) {
   if (frames <= 0) return;
   const size_t count = static_cast<size_t>(frames) * static_cast<size_t>(channels_);
@@ -209,14 +225,12 @@ void Mixer::Mix(float* out, int frames) {
     const double step = std::fabs(v.params.pitch) * v.rate / rate_;
     const float gain = v.params.mute ? 0.0f : Clamp01(v.params.volume) * master_;
     bool running;
-    if (gain == 0.0f) {
+    if (gain == 0.0f || (!v.data && !v.pcm)) {
       running = Move(v, step * frames);
-    } else if (channels_ == 2 && v.channels == 1) {
-      running = MixStereo<1>(v, out, frames, step, gain);
-    } else if (channels_ == 2 && v.channels == 2) {
-      running = MixStereo<2>(v, out, frames, step, gain);
+    } else if (v.data) {
+      running = MixVoice(v, v.data, out, frames, step, gain);
     } else {
-      running = MixGeneric(v, out, frames, step, gain);
+      running = MixVoice(v, v.pcm, out, frames, step, gain);
     }
     if (running) {
       ++k;

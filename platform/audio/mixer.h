@@ -19,6 +19,11 @@
 // kLimiterRelease seconds, so voices and effects together never clip while
 // anything under the ceiling passes untouched.
 //
+// Samples: a clip's float data, or the 16-bit samples of an opened clip
+// given to Start (AudioClip::Acquire); a voice with neither (a clip whose
+// file did not decode, or a null back end that only keeps time) plays
+// silence for the clip's length.
+//
 // End of a non-looping voice: when its position reaches the clip's frame
 // count, measured in source frames, so a clip ends exactly after its length
 // divided by |pitch| of (unpaused) time.
@@ -59,9 +64,10 @@ class Mixer {
   int activeVoices() const { return static_cast<int>(active_.size()); }
 
   // `slot` is below maxVoices() (others are ignored). Start replaces whatever
-  // the slot played. The clip must stay alive while the voice may read it.
+  // the slot played. The clip, and `pcm` (its 16-bit samples, for a clip
+  // without float data), must stay alive while the voice may read them.
   void Start(uint32_t slot, uint32_t serial, const AudioClip* clip, const VoiceParams& params,
-             double position);
+             double position, const int16_t* pcm = nullptr);
   void Update(uint32_t slot, const VoiceParams& params);
   void Seek(uint32_t slot, double position);
   void Stop(uint32_t slot);
@@ -79,7 +85,8 @@ class Mixer {
 
  private:
   struct Voice {
-    const float* data = nullptr;
+    const float* data = nullptr;   // float samples, or
+    const int16_t* pcm = nullptr;  // 16-bit ones; neither: silence
     uint32_t frames = 0;
     uint32_t channels = 1;
     double rate = 1;  // clip frequency
@@ -94,9 +101,12 @@ class Mixer {
   // Moves by `delta` source frames without rendering; false when the voice ended.
   static bool Move(Voice& v, double delta);
   void Deactivate(Voice& v, bool ended);
-  template <int SourceChannels>
-  bool MixStereo(Voice& v, float* out, int frames, double step, float gain);
-  bool MixGeneric(Voice& v, float* out, int frames, double step, float gain);
+  template <class Sample, int SourceChannels>
+  bool MixStereo(Voice& v, const Sample* d, float* out, int frames, double step, float gain);
+  template <class Sample>
+  bool MixGeneric(Voice& v, const Sample* d, float* out, int frames, double step, float gain);
+  template <class Sample>
+  bool MixVoice(Voice& v, const Sample* d, float* out, int frames, double step, float gain);
   void Limit(float* out, int frames);
 
   int rate_;

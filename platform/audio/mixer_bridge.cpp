@@ -26,6 +26,7 @@ MixerBridge::MixerBridge(int output_rate, int output_channels, int max_voices)
       reports_(new std::atomic<uint64_t>[static_cast<size_t>(mixer_.maxVoices())]),
       max_voices_(mixer_.maxVoices()),
       clips_(static_cast<size_t>(max_voices_)),
+      pcms_(static_cast<size_t>(max_voices_)),
       serials_(static_cast<size_t>(max_voices_), 0) {
   ran_.reserve(static_cast<size_t>(max_voices_));
   for (int i = 0; i < max_voices_; ++i) reports_[i].store(0, std::memory_order_relaxed);
@@ -39,23 +40,27 @@ void MixerBridge::Send(Command command) {
 }
 
 void MixerBridge::Retire(uint32_t slot, uint64_t sequence) {
-  if (clips_[slot]) retired_.push_back({sequence, std::move(clips_[slot])});
+  if (clips_[slot]) retired_.push_back({sequence, std::move(clips_[slot]), std::move(pcms_[slot])});
   clips_[slot].reset();
+  pcms_[slot].reset();
 }
 
 void MixerBridge::Start(uint32_t slot, uint32_t serial, std::shared_ptr<const AudioClip> clip,
                         const VoiceParams& params, double position) {
   if (slot >= clips_.size()) return;
+  std::shared_ptr<const std::vector<int16_t>> pcm = clip ? clip->Acquire() : nullptr;
   Command c;
   c.kind = Kind::Start;
   c.slot = slot;
   c.serial = serial;
   c.clip = clip.get();
+  c.pcm = pcm ? pcm->data() : nullptr;
   c.params = params;
   c.position = position;
   Send(c);
   Retire(slot, sent_);
   clips_[slot] = std::move(clip);
+  pcms_[slot] = std::move(pcm);
   serials_[slot] = serial;
 }
 
@@ -123,7 +128,7 @@ void MixerBridge::Render(float* out, int frames) {
   while (commands_.TryPop(c)) {
     switch (c.kind) {
       case Kind::Start:
-        mixer_.Start(c.slot, c.serial, c.clip, c.params, c.position);
+        mixer_.Start(c.slot, c.serial, c.clip, c.params, c.position, c.pcm);
         break;
       case Kind::Update:
         mixer_.Update(c.slot, c.params);

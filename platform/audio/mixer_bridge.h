@@ -13,9 +13,12 @@
 // none is queued up when the main thread reads late.
 //
 // Clip lifetime: the mixing thread holds raw pointers to clip data. The main
-// thread keeps each clip referenced until the command that replaced or
-// stopped its voice is known to be applied (`applied_`), and only then lets
-// it go, so a clip is never freed under the audio thread.
+// thread keeps each clip, and the 16-bit samples it acquired for it (decoded
+// here, on the main thread, when an opened clip first plays), referenced
+// until the command that replaced or stopped its voice is known to be
+// applied (`applied_`), and only then lets them go, so samples are never
+// freed under the audio thread. Samples reach the mixing thread only in a
+// command, after they were complete.
 #pragma once
 
 #include <atomic>
@@ -60,6 +63,7 @@ class MixerBridge {
     uint32_t slot = 0;
     uint32_t serial = 0;
     const AudioClip* clip = nullptr;
+    const int16_t* pcm = nullptr;
     VoiceParams params;
     double position = 0;
     uint64_t sequence = 0;
@@ -67,6 +71,7 @@ class MixerBridge {
   struct Retired {
     uint64_t sequence;  // freed once the mixing thread applied this command
     std::shared_ptr<const AudioClip> clip;
+    std::shared_ptr<const std::vector<int16_t>> pcm;
   };
 
   void Send(Command command);
@@ -83,8 +88,9 @@ class MixerBridge {
   int max_voices_;
   uint64_t sent_ = 0;
   std::vector<Command> pending_;
-  std::vector<std::shared_ptr<const AudioClip>> clips_;  // by slot
-  std::vector<uint32_t> serials_;                        // by slot, of the last Start
+  std::vector<std::shared_ptr<const AudioClip>> clips_;            // by slot
+  std::vector<std::shared_ptr<const std::vector<int16_t>>> pcms_;  // by slot, of opened clips
+  std::vector<uint32_t> serials_;                                  // by slot, of the last Start
   std::deque<Retired> retired_;
 };
 

@@ -343,6 +343,14 @@ Color Picture::Pixel(int x, int y) const {
 
 SpritePtr Picture::ToSprite(std::string name, float pixels_per_unit, Vec2 pivot,
                             Sprite::Params::Border border) const {
+  Sprite::Params p;
+  p.name = std::move(name);
+  p.rect = {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+  p.pivot = pivot;
+  p.pixelsPerUnit = pixels_per_unit;
+  p.border = border;
+  // A sprite without pixels: not worth converting them only to drop them.
+  if (!Sprite::keepPixels()) return Sprite::Make(std::move(p));
   auto bytes = std::make_shared<std::vector<uint8_t>>(px_.size() * 4);
   // Rounds half away from zero like lround, without a library call per
   // channel: v + 0.5 is exact in double for v in [0, 255].
@@ -363,12 +371,6 @@ SpritePtr Picture::ToSprite(std::string name, float pixels_per_unit, Vec2 pivot,
     }
     out += 4;
   }
-  Sprite::Params p;
-  p.name = std::move(name);
-  p.rect = {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
-  p.pivot = pivot;
-  p.pixelsPerUnit = pixels_per_unit;
-  p.border = border;
   p.pixels = std::move(bytes);
   return Sprite::Make(std::move(p));
 }

@@ -4,8 +4,21 @@
 
 namespace platform {
 
+namespace {
+bool keep_pixels = true;
+}  // namespace
+
+void Sprite::keepPixels(bool keep) {
+  keep_pixels = keep;
+}
+
+bool Sprite::keepPixels() {
+  return keep_pixels;
+}
+
 Sprite::Sprite(Params params) : p_(std::move(params)) {
   if (!(p_.pixelsPerUnit > 0)) p_.pixelsPerUnit = 100;
+  if (!keep_pixels) p_.pixels.reset();
 }
 
 std::shared_ptr<const Sprite> Sprite::Make(std::string name, float width, float height,

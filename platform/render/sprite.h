@@ -47,6 +47,14 @@ class Sprite {
   const Params::Border& border() const { return p_.border; }
   const std::shared_ptr<const std::vector<uint8_t>>& pixels() const { return p_.pixels; }
 
+  // Whether sprites made from now on keep their pixels (true unless turned
+  // off). A run that never draws pixels (headless, with no screenshot to
+  // take) turns it off before it builds anything: its sprites are then their
+  // size only, as a headless run sees them anyway, and nothing holds pixel
+  // data no one reads. Main thread.
+  static void keepPixels(bool keep);
+  static bool keepPixels();
+
   // Size in world units at scale 1.
   Vec2 boundsSize() const { return p_.rect.size() / p_.pixelsPerUnit; }
   // Local bounds around the pivot, in world units at scale 1.

@@ -105,12 +105,23 @@ bool ResourceRegistry::Check(std::string_view path) {
 
 void ResourceRegistry::RegisterAsset(std::string_view path, std::type_index type, AnyAsset asset) {
   if (!Check(path)) return;
+  if (auto m = makers_.find(type); m != makers_.end()) {
+    if (auto it = m->second.find(path); it != m->second.end()) m->second.erase(it);
+  }
   auto& by_path = registered_[type];
   if (!asset) {
     if (auto it = by_path.find(path); it != by_path.end()) by_path.erase(it);
     return;
   }
   by_path.insert_or_assign(std::string(path), std::move(asset));
+}
+
+void ResourceRegistry::RegisterMaker(std::string_view path, std::type_index type, AnyMaker make) {
+  if (!Check(path) || !make) return;
+  if (auto r = registered_.find(type); r != registered_.end()) {
+    if (auto it = r->second.find(path); it != r->second.end()) r->second.erase(it);
+  }
+  makers_[type].insert_or_assign(std::string(path), std::move(make));
 }
 
 void ResourceRegistry::RegisterLoader(std::type_index type, std::vector<std::string> extensions,
@@ -160,6 +171,22 @@ ResourceRegistry::AnyAsset ResourceRegistry::Load(std::string_view path, std::ty
   if (auto r = registered_.find(type); r != registered_.end()) {
     if (auto it = r->second.find(path); it != r->second.end()) return it->second;
   }
+  if (auto m = makers_.find(type); m != makers_.end()) {
+    if (auto it = m->second.find(path); it != m->second.end()) {
+      // Taken out first: the maker may load other resources while it runs.
+      AnyMaker make = std::move(it->second);
+      m->second.erase(it);
+      AnyAsset asset;
+      try {
+        asset = make();
+        if (!asset) Log::Warning("Resources: could not make '" + std::string(path) + "'");
+      } catch (const std::exception& e) {
+        Log::Exception(e, "Resources: could not make '" + std::string(path) + "'");
+      }
+      if (asset) RegisterAsset(path, type, asset);
+      return asset;
+    }
+  }
   if (auto d = decoded_.find(type); d != decoded_.end()) {
     if (auto it = d->second.find(path); it != d->second.end()) return it->second;
   }
@@ -187,6 +214,9 @@ std::vector<ResourceRegistry::AnyAsset> ResourceRegistry::LoadAll(std::string_vi
   };
   if (auto r = registered_.find(type); r != registered_.end()) {
     collect(r->second, [](const AnyAsset&) { return true; });
+  }
+  if (auto m = makers_.find(type); m != makers_.end()) {
+    collect(m->second, [](const AnyMaker&) { return true; });
   }
   if (auto loader = loaders_.find(type); loader != loaders_.end()) {
     collect(files_, [&](const std::vector<MountedFile>& files) {

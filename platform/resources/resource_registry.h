@@ -27,6 +27,8 @@ class ResourceRegistry {
   // Decodes one file (an absolute file name); nullptr or an exception = failure.
   using AnyLoader = std::function<AnyAsset(const std::string& file)>;
   using Build = std::function<void(GameObject&)>;
+  // Makes an asset on demand; nullptr or an exception = failure.
+  using AnyMaker = std::function<AnyAsset()>;
 
   // Starts with the text loader for TextAsset (see resources.h).
   ResourceRegistry();
@@ -35,6 +37,9 @@ class ResourceRegistry {
   const std::vector<std::string>& mounts() const { return mounts_; }
 
   void RegisterAsset(std::string_view path, std::type_index type, AnyAsset asset);
+  // The asset `make` gives, made on the path's first Load (or LoadAll) and
+  // registered from then on; RegisterAsset of the path replaces it unmade.
+  void RegisterMaker(std::string_view path, std::type_index type, AnyMaker make);
   AnyAsset Load(std::string_view path, std::type_index type);
   // Every asset of `type` in `folder` and its sub-folders, by path.
   std::vector<AnyAsset> LoadAll(std::string_view folder, std::type_index type);
@@ -68,6 +73,7 @@ class ResourceRegistry {
   // Resource path -> its files, ordered by mount, extension, file name.
   std::map<std::string, std::vector<MountedFile>, std::less<>> files_;
   std::unordered_map<std::type_index, ByPath> registered_;
+  std::unordered_map<std::type_index, std::map<std::string, AnyMaker, std::less<>>> makers_;
   // What loaders made of mounted files; nullptr remembers a failed decode so
   // that a broken file is reported once, not on every load.
   std::unordered_map<std::type_index, ByPath> decoded_;

@@ -9,7 +9,8 @@
 // never an exception.
 //
 // Where resources come from:
-//  - registered in memory (RegisterText, RegisterAsset, RegisterTemplate);
+//  - registered in memory (RegisterText, RegisterAsset, RegisterMaker,
+//    RegisterTemplate);
 //  - mounted folders (Mount): every file below the folder is the resource
 //    named by its relative path without the extension. The folder is indexed
 //    when it is mounted (files added later are not seen); hidden files and
@@ -88,6 +89,16 @@ class Resources {
   template <class T>
   static void RegisterAsset(std::string_view path, std::shared_ptr<const T> asset) {
     registry().RegisterAsset(path, typeid(T), std::move(asset));
+  }
+  // An asset made by `make` on its path's first Load (or LoadAll), then kept
+  // as if registered: for pictures drawn in code that most runs never show.
+  // Registering an asset of the path replaces it unmade. A maker that fails
+  // (nullptr or an exception) is logged once and the path stays missing.
+  template <class T>
+  static void RegisterMaker(std::string_view path, std::function<std::shared_ptr<const T>()> make) {
+    registry().RegisterMaker(
+        path, typeid(T),
+        [make = std::move(make)]() -> ResourceRegistry::AnyAsset { return make(); });
   }
   // Null when missing or when the path holds no T (another type is not a T).
   template <class T>

@@ -1,26 +1,119 @@
 #include "platform/video/video_decoder.h"
 
+#include <dlfcn.h>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
+#include <libavcodec/version.h>
 #include <libavformat/avformat.h>
+#include <libavformat/version.h>
 #include <libavutil/error.h>
 #include <libavutil/imgutils.h>
 #include <libavutil/log.h>
+#include <libavutil/version.h>
 #include <libswscale/swscale.h>
+#include <libswscale/version.h>
 }
 
 namespace platform {
 namespace {
 
-std::string AvError(int code) {
+// FFmpeg's libraries, opened on the first video rather than linked: they
+// bring in some eighty more shared libraries, which every start would map
+// and relocate for a splash video that is off by default. Opened by the
+// names of the versions the headers describe, from the system's library
+// path only.
+struct Av {
+#define BRUMO_AV_FUNCTIONS(X)      \
+  X(av_strerror)                   \
+  X(av_log_set_level)              \
+  X(av_dict_set)                   \
+  X(av_dict_free)                  \
+  X(av_frame_alloc)                \
+  X(av_frame_free)                 \
+  X(av_packet_alloc)               \
+  X(av_packet_free)                \
+  X(av_packet_unref)               \
+  X(avcodec_alloc_context3)        \
+  X(avcodec_free_context)          \
+  X(avcodec_parameters_to_context) \
+  X(avcodec_open2)                 \
+  X(avcodec_send_packet)           \
+  X(avcodec_receive_frame)         \
+  X(avformat_open_input)           \
+  X(avformat_find_stream_info)     \
+  X(avformat_close_input)          \
+  X(av_find_best_stream)           \
+  X(av_read_frame)                 \
+  X(sws_getCachedContext)          \
+  X(sws_scale)                     \
+  X(sws_freeContext)
+#define BRUMO_AV_POINTER(name) decltype(&::name) name = nullptr;
+  BRUMO_AV_FUNCTIONS(BRUMO_AV_POINTER)
+#undef BRUMO_AV_POINTER
+
+  std::string error;  // why the libraries are not there; empty when they are
+};
+
+#define BRUMO_AV_STRING(x) #x
+#define BRUMO_AV_SONAME(lib, major) ("lib" lib ".so." BRUMO_AV_STRING(major))
+
+// Null, with the reason in `error`, when a library or a function is missing;
+// tried once per run. Main thread only, like the decoder.
+const Av* LoadAv(std::string* error) {
+  static const Av av = [] {
+    Av a;
+    void* libs[4] = {};
+    const char* names[4] = {
+        BRUMO_AV_SONAME("avutil", LIBAVUTIL_VERSION_MAJOR),
+        BRUMO_AV_SONAME("avcodec", LIBAVCODEC_VERSION_MAJOR),
+        BRUMO_AV_SONAME("avformat", LIBAVFORMAT_VERSION_MAJOR),
+        BRUMO_AV_SONAME("swscale", LIBSWSCALE_VERSION_MAJOR),
+    };
+    for (int i = 0; i < 4; ++i) {
+      // Kept open for the rest of the run, as linked libraries would be.
+      libs[i] = dlopen(names[i], RTLD_NOW | RTLD_LOCAL);
+      if (!libs[i]) {
+        const char* why = dlerror();
+        a.error = std::string("no FFmpeg: ") + (why ? why : names[i]);
+        return a;
+      }
+    }
+    auto find = [&](const char* name) -> void* {
+      for (void* lib : libs) {
+        if (void* f = dlsym(lib, name)) return f;
+      }
+      if (a.error.empty()) a.error = std::string("no FFmpeg function ") + name;
+      return nullptr;
+    };
+#define BRUMO_AV_FIND(name) a.name = reinterpret_cast<decltype(a.name)>(find(#name));
+    BRUMO_AV_FUNCTIONS(BRUMO_AV_FIND)
+#undef BRUMO_AV_FIND
+    return a;
+  }();
+  if (!av.error.empty()) {
+    if (error) *error = av.error;
+    return nullptr;
+  }
+  return &av;
+}
+
+#undef BRUMO_AV_SONAME
+#undef BRUMO_AV_STRING
+#undef BRUMO_AV_FUNCTIONS
+
+std::string AvError(const Av& av, int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(code, text, sizeof text);
+  av.av_strerror(code, text, sizeof text);
   return text;
 }
 
 }  // namespace
 
 struct VideoDecoder::Impl {
+  explicit Impl(const Av& av_functions) : av(av_functions) {}
+
+  const Av& av;
   AVFormatContext* format = nullptr;
   AVCodecContext* codec = nullptr;
   SwsContext* scaler = nullptr;
@@ -40,11 +133,11 @@ struct VideoDecoder::Impl {
   std::string error;
 
   ~Impl() {
-    sws_freeContext(scaler);
-    av_frame_free(&decoded);
-    av_packet_free(&packet);
-    avcodec_free_context(&codec);
-    avformat_close_input(&format);
+    av.sws_freeContext(scaler);
+    av.av_frame_free(&decoded);
+    av.av_packet_free(&packet);
+    av.avcodec_free_context(&codec);
+    av.avformat_close_input(&format);
   }
 
   double FrameTime() const {
@@ -57,38 +150,38 @@ struct VideoDecoder::Impl {
   // Decodes the next frame into `decoded`; false at the end or on a failure.
   bool Next() {
     for (;;) {
-      const int got = avcodec_receive_frame(codec, decoded);
+      const int got = av.avcodec_receive_frame(codec, decoded);
       if (got == 0) return true;
       if (got == AVERROR_EOF) return false;
       if (got != AVERROR(EAGAIN)) {
-        error = "decoding failed: " + AvError(got);
+        error = "decoding failed: " + AvError(av, got);
         return false;
       }
       if (input_done) return false;
-      const int read = av_read_frame(format, packet);
+      const int read = av.av_read_frame(format, packet);
       if (read < 0) {
-        if (read != AVERROR_EOF) error = "reading failed: " + AvError(read);
+        if (read != AVERROR_EOF) error = "reading failed: " + AvError(av, read);
         input_done = true;
-        avcodec_send_packet(codec, nullptr);  // drain
+        av.avcodec_send_packet(codec, nullptr);  // drain
         continue;
       }
       if (packet->stream_index == stream) {
-        const int sent = avcodec_send_packet(codec, packet);
+        const int sent = av.avcodec_send_packet(codec, packet);
         if (sent < 0 && sent != AVERROR(EAGAIN)) {
-          av_packet_unref(packet);
-          error = "decoding failed: " + AvError(sent);
+          av.av_packet_unref(packet);
+          error = "decoding failed: " + AvError(av, sent);
           return false;
         }
       }
-      av_packet_unref(packet);
+      av.av_packet_unref(packet);
     }
   }
 
   void Convert() {
     const int w = codec->width;
     const int h = codec->height;
-    scaler = sws_getCachedContext(scaler, w, h, static_cast<AVPixelFormat>(decoded->format), w, h,
-                                  AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    scaler = av.sws_getCachedContext(scaler, w, h, static_cast<AVPixelFormat>(decoded->format), w,
+                                     h, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!scaler) {
       error = "no conversion to RGBA";
       return;
@@ -100,7 +193,7 @@ struct VideoDecoder::Impl {
     uint8_t* dst[4] = {rgba.data() + stride * static_cast<size_t>(h - 1), nullptr, nullptr,
                        nullptr};
     int dst_stride[4] = {-static_cast<int>(stride), 0, 0, 0};
-    sws_scale(scaler, decoded->data, decoded->linesize, 0, h, dst, dst_stride);
+    av.sws_scale(scaler, decoded->data, decoded->linesize, 0, h, dst, dst_stride);
     ++frames;
   }
 };
@@ -113,29 +206,34 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path, std::s
     if (error) *error = std::move(why);
     return nullptr;
   };
+  std::string missing;
+  const Av* loaded = LoadAv(&missing);
+  if (!loaded) return fail(missing);
+  const Av& av = *loaded;
   // The caller reports failures itself, in one line.
-  av_log_set_level(AV_LOG_QUIET);
-  auto impl = std::make_unique<Impl>();
+  av.av_log_set_level(AV_LOG_QUIET);
+  auto impl = std::make_unique<Impl>(av);
   AVDictionary* options = nullptr;
-  av_dict_set(&options, "protocol_whitelist", "file", 0);
-  const int opened = avformat_open_input(&impl->format, path.c_str(), nullptr, &options);
-  av_dict_free(&options);
-  if (opened < 0) return fail(AvError(opened));
-  if (const int info = avformat_find_stream_info(impl->format, nullptr); info < 0)
-    return fail(AvError(info));
+  av.av_dict_set(&options, "protocol_whitelist", "file", 0);
+  const int opened = av.avformat_open_input(&impl->format, path.c_str(), nullptr, &options);
+  av.av_dict_free(&options);
+  if (opened < 0) return fail(AvError(av, opened));
+  if (const int info = av.avformat_find_stream_info(impl->format, nullptr); info < 0)
+    return fail(AvError(av, info));
   const AVCodec* decoder = nullptr;
-  impl->stream = av_find_best_stream(impl->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+  impl->stream = av.av_find_best_stream(impl->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
   if (impl->stream < 0 || !decoder) return fail("no video stream");
   AVStream* stream = impl->format->streams[impl->stream];
-  impl->codec = avcodec_alloc_context3(decoder);
+  impl->codec = av.avcodec_alloc_context3(decoder);
   if (!impl->codec) return fail("out of memory");
-  if (const int p = avcodec_parameters_to_context(impl->codec, stream->codecpar); p < 0)
-    return fail(AvError(p));
-  if (const int o = avcodec_open2(impl->codec, decoder, nullptr); o < 0) return fail(AvError(o));
+  if (const int p = av.avcodec_parameters_to_context(impl->codec, stream->codecpar); p < 0)
+    return fail(AvError(av, p));
+  if (const int o = av.avcodec_open2(impl->codec, decoder, nullptr); o < 0)
+    return fail(AvError(av, o));
   if (impl->codec->width <= 0 || impl->codec->height <= 0) return fail("no picture size");
   impl->time_base = av_q2d(stream->time_base);
-  impl->packet = av_packet_alloc();
-  impl->decoded = av_frame_alloc();
+  impl->packet = av.av_packet_alloc();
+  impl->decoded = av.av_frame_alloc();
   if (!impl->packet || !impl->decoded) return fail("out of memory");
   auto decoder_object = std::unique_ptr<VideoDecoder>(new VideoDecoder(std::move(impl)));
   // A file whose first frame cannot be decoded is as broken as one that

@@ -2,9 +2,10 @@
 // RGBA pixels, for the game to draw through its own renderer.
 //
 // Back end: FFmpeg's libraries (libavformat, libavcodec, libswscale); only
-// video_decoder.cpp includes them. Only local files are read: the reader is
-// limited to the "file" protocol, so a path can never make it fetch a
-// network address or run one of FFmpeg's composite inputs.
+// video_decoder.cpp includes them, and it opens them when the first video
+// opens (without them Open fails and says so). Only local files are read:
+// the reader is limited to the "file" protocol, so a path can never make it
+// fetch a network address or run one of FFmpeg's composite inputs.
 //
 // Frames are decoded on demand and in order: `AdvanceTo(t)` decodes up to
 // the frame shown at `t` seconds and never goes back. Main thread only.

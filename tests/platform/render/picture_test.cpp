@@ -114,5 +114,36 @@ TEST(Picture, ComposedPicturesBecomeOneSprite) {
   EXPECT_EQ(px[3], 255);
 }
 
+// A run that reads no pixels makes sprites of their size only; sprites
+// made before keep theirs, and turning pixels back on gives them again.
+TEST(Picture, SpritesWithoutPixelsKeepEverythingButTheirPixels) {
+  Picture card(64, 32);
+  card.Clear(Color(0, 0, 1, 1));
+  const SpritePtr before = card.ToSprite("card", 32, {0.25f, 0}, {4, 4, 4, 4});
+  struct Restore {
+    ~Restore() { Sprite::keepPixels(true); }
+  } restore;
+  Sprite::keepPixels(false);
+
+  Sprite::Params made;
+  made.rect = {0, 0, 2, 2};
+  made.pixels = std::make_shared<const std::vector<uint8_t>>(16, uint8_t{255});
+  const SpritePtr sprites[] = {card.ToSprite("card", 32, {0.25f, 0}, {4, 4, 4, 4}),
+                               Sprite::Make(made)};
+  EXPECT_EQ(sprites[0]->pixels(), nullptr);
+  EXPECT_EQ(sprites[1]->pixels(), nullptr);
+  EXPECT_EQ(sprites[0]->rect().width, before->rect().width);
+  EXPECT_EQ(sprites[0]->rect().height, before->rect().height);
+  EXPECT_EQ(sprites[0]->pivot().x, before->pivot().x);
+  EXPECT_EQ(sprites[0]->border().left, before->border().left);
+  EXPECT_FLOAT_EQ(sprites[0]->boundsSize().x, before->boundsSize().x);
+  ASSERT_TRUE(before->pixels());
+  EXPECT_EQ(before->pixels()->size(), 64u * 32u * 4u);
+
+  Sprite::keepPixels(true);
+  ASSERT_TRUE(card.ToSprite("card")->pixels());
+  EXPECT_EQ(Sprite::Make(made)->pixels(), made.pixels);
+}
+
 }  // namespace
 }  // namespace platform

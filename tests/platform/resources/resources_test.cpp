@@ -311,5 +311,46 @@ TEST_F(ResourcesTest, LoaderDecodesMountedFilesOnceAndPrefersItsFirstExtension) 
   EXPECT_EQ(Resources::Load<Picture>("Nointernet"), drawn);
 }
 
+// A made asset costs nothing until asked for, is made once and shared, and
+// behaves as registered once made; registering the path first means the
+// maker never runs.
+TEST_F(ResourcesTest, MadeAssetsAreMadeOnTheirFirstLoadOnly) {
+  int made = 0;
+  auto make = [&made](std::string source) {
+    return [&made, source]() {
+      ++made;
+      return std::make_shared<const Picture>(Picture{source});
+    };
+  };
+  Resources::RegisterMaker<Picture>("Kit/a", make("a"));
+  Resources::RegisterMaker<Picture>("Kit/b", make("b"));
+  Resources::RegisterMaker<Picture>("Other/c", make("c"));
+  EXPECT_EQ(made, 0);
+
+  auto a = Resources::Load<Picture>("Kit/a");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->source, "a");
+  EXPECT_EQ(Resources::Load<Picture>("Kit/a"), a);
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(Resources::Load<Clip>("Kit/a"), nullptr);  // made only as its own type
+
+  // Replaced before anyone asked: the maker never runs.
+  auto drawn = std::make_shared<const Picture>(Picture{"drawn"});
+  Resources::RegisterAsset<Picture>("Other/c", drawn);
+  auto all = Resources::LoadAll<Picture>("");
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(static_cast<const Picture*>(all[1].get())->source, "b");
+  EXPECT_EQ(all[2], drawn);
+  EXPECT_EQ(made, 2);
+
+  // A maker that fails is reported once and leaves the path missing.
+  Resources::RegisterMaker<Picture>("Kit/broken", []() -> std::shared_ptr<const Picture> {
+    throw std::runtime_error("no paint");
+  });
+  EXPECT_EQ(Resources::Load<Picture>("Kit/broken"), nullptr);
+  EXPECT_EQ(Resources::Load<Picture>("Kit/broken"), nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Exception, "no paint"), 1);
+}
+
 }  // namespace
 }  // namespace platform
