@@ -146,6 +146,7 @@ int Run(const Options& options) {
     ro.fullscreen = options.fullscreen;
     std::string why;
     window = platform::SdlRenderer::Create(ro, &why);
+    if (window) window->TakeSpritePixels();
     if (!window) {
       std::fprintf(stderr, "brumo: %s; running headless\n",
                    HasDisplay() ? why.c_str() : "no display");

@@ -153,6 +153,40 @@ struct WrappedText {
   uint64_t lastUsed = 0;
 };
 
+// A sprite's pixels (bottom row first) as a blended static texture; null
+// when SDL cannot make it.
+SDL_Texture* MakeTexture(SDL_Renderer* r, const std::vector<uint8_t>& px, int w, int h) {
+  SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!t) return nullptr;
+  // Sprites store the bottom row first; textures the top row first.
+  std::vector<uint8_t> flipped(px.size());
+  const size_t row = static_cast<size_t>(w) * 4;
+  for (int y = 0; y < h; ++y)
+    std::copy_n(px.data() + y * row, row, flipped.data() + (h - 1 - y) * row);
+  SDL_UpdateTexture(t, nullptr, flipped.data(), static_cast<int>(row));
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+// Textures whose sprites are gone, destroyed by the renderer at its next
+// frame: a sprite may die in the middle of anything, SDL calls belong here.
+using TextureGraveyard = std::vector<SDL_Texture*>;
+
+// The handle a sprite keeps for the texture its pixels went into.
+struct TakenTexture {
+  SDL_Texture* texture = nullptr;
+  const void* owner = nullptr;  // the renderer's state
+  std::weak_ptr<TextureGraveyard> graveyard;
+  TakenTexture(SDL_Texture* t, const void* o, std::weak_ptr<TextureGraveyard> g)
+      : texture(t), owner(o), graveyard(std::move(g)) {}
+  TakenTexture(const TakenTexture&) = delete;
+  TakenTexture& operator=(const TakenTexture&) = delete;
+  // A renderer already gone freed every texture it made.
+  ~TakenTexture() {
+    if (auto dead = graveyard.lock()) dead->push_back(texture);
+  }
+};
+
 }  // namespace
 
 struct SdlRenderer::State {
@@ -161,6 +195,9 @@ struct SdlRenderer::State {
   SDL_Texture* white = nullptr;    // 1x1, for pictures without pixels and plain images
   SDL_Texture* dot = nullptr;      // soft round particle
   std::unordered_map<const void*, TextureEntry> textures;
+  // Set while sprites hand their pixels over as they are made.
+  bool takesPixels = false;
+  std::shared_ptr<TextureGraveyard> graveyard = std::make_shared<TextureGraveyard>();
   std::map<std::pair<int, bool>, TTF_Font*> fonts;  // (pixel size, bold)
   std::unordered_map<std::string, TextLine> lines;
   std::optional<std::string> screenshot;
@@ -193,6 +230,13 @@ struct SdlRenderer::State {
       return true;
     });
     std::erase_if(scaledSeen, [&](const auto& e) { return e.first.source == source; });
+  }
+  void BuryTaken() {
+    for (SDL_Texture* t : *graveyard) {
+      DropScaledFrom(t);
+      SDL_DestroyTexture(t);
+    }
+    graveyard->clear();
   }
 };
 
@@ -280,6 +324,10 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const SdlRendererOptions& optio
 }
 
 SdlRenderer::~SdlRenderer() {
+  if (s_->takesPixels) Sprite::takePixels(nullptr);
+  s_->BuryTaken();
+  // Sprites that outlive the renderer keep a handle to nothing.
+  s_->graveyard.reset();
   for (auto& [key, e] : s_->scaled) SDL_DestroyTexture(e.texture);
   for (auto& [key, e] : s_->textures) SDL_DestroyTexture(e.texture);
   for (auto& [key, l] : s_->lines) {
@@ -306,6 +354,19 @@ int SdlRenderer::outputHeight() const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   return h;
+}
+
+void SdlRenderer::TakeSpritePixels() {
+  State* s = s_.get();
+  SDL_Renderer* r = renderer_;
+  s->takesPixels = true;
+  Sprite::takePixels([s, r](const Sprite::Params& p) -> std::shared_ptr<const void> {
+    const int w = static_cast<int>(p.rect.width), h = static_cast<int>(p.rect.height);
+    if (w <= 0 || h <= 0 || p.pixels->size() < static_cast<size_t>(w) * h * 4) return nullptr;
+    SDL_Texture* t = MakeTexture(r, *p.pixels, w, h);
+    if (!t) return nullptr;
+    return std::make_shared<const TakenTexture>(t, s, s->graveyard);
+  });
 }
 
 size_t SdlRenderer::cachedTextures() const {
@@ -354,23 +415,20 @@ class Painter {
   Painter(SDL_Renderer* r, SdlRenderer::State& s, uint64_t frame) : r_(r), s_(s), frame_(frame) {}
 
   SDL_Texture* TextureOf(const Sprite* sprite) {
-    if (!sprite || !sprite->pixels() || sprite->pixels()->empty()) return s_.white;
+    if (!sprite) return s_.white;
+    if (const auto& taken = sprite->texture()) {
+      const auto* t = static_cast<const TakenTexture*>(taken.get());
+      return t->owner == &s_ ? t->texture : s_.white;
+    }
+    if (!sprite->pixels() || sprite->pixels()->empty()) return s_.white;
     const auto& px = sprite->pixels();
     auto it = s_.textures.find(px.get());
     if (it == s_.textures.end()) {
       const int w = static_cast<int>(sprite->rect().width);
       const int h = static_cast<int>(sprite->rect().height);
       if (w <= 0 || h <= 0 || px->size() < static_cast<size_t>(w) * h * 4) return s_.white;
-      SDL_Texture* t =
-          SDL_CreateTexture(r_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
+      SDL_Texture* t = MakeTexture(r_, *px, w, h);
       if (!t) return s_.white;
-      // Sprites store the bottom row first; textures the top row first.
-      std::vector<uint8_t> flipped(px->size());
-      const size_t row = static_cast<size_t>(w) * 4;
-      for (int y = 0; y < h; ++y)
-        std::copy_n(px->data() + y * row, row, flipped.data() + (h - 1 - y) * row);
-      SDL_UpdateTexture(t, nullptr, flipped.data(), static_cast<int>(row));
-      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
       it = s_.textures.emplace(px.get(), TextureEntry{px, t, frame_}).first;
     }
     it->second.lastUsed = frame_;
@@ -1031,6 +1089,7 @@ void SdlRenderer::Render(const RenderFrame& frame) {
   SDL_RenderPresent(renderer_);
 
   // Eviction of what nobody draws any more.
+  s.BuryTaken();
   std::erase_if(s.scaled, [&](const auto& e) {
     if (frame_ - e.second.lastUsed <= kTextEvictAfterFrames) return false;
     s.scaledPixels -= static_cast<int64_t>(e.first.width) * e.first.height;

@@ -18,10 +18,11 @@
 // Textures: a sprite's pixels are uploaded on first use and cached by their
 // buffer (the cache holds a reference, so an address is never reused while
 // cached); entries nobody else holds and that were not drawn for a while are
-// freed. Rendered text lines are cached by content and size the same way.
-// Upright quads are drawn as copies with edges on whole pixels; a stretched
-// part drawn at the same size two frames running is kept pre-scaled (where
-// the renderer draws into textures), so steady UI panels blend unstretched.
+// freed. After `TakeSpritePixels` new sprites are uploaded as they are made
+// and own their texture; it is freed at the frame after the sprite goes. Rendered text lines are
+// cached by content and size the same way. Upright quads are drawn as copies with edges on whole
+// pixels; a stretched part drawn at the same size two frames running is kept pre-scaled (where the
+// renderer draws into textures), so steady UI panels blend unstretched.
 //
 // Unsupported here, one warning line each: tiled images (drawn sliced), rich
 // text colour markup (the visible text is drawn in the text's colour).
@@ -78,7 +79,14 @@ class SdlRenderer final : public IRenderer {
   SDL_Window* window() const { return window_; }
   SDL_Renderer* sdlRenderer() const { return renderer_; }
   uint64_t framesRendered() const { return frame_; }
+  // Texture cache entries of sprites that keep their pixels, and text lines.
   size_t cachedTextures() const;
+  // From now on, sprites made while this renderer lives hand their pixels
+  // over as they are made: each becomes a texture at once and the sprite
+  // keeps only its handle, so each picture is held once. For the one
+  // renderer of a run (a window reads its screenshots back from the screen):
+  // such a sprite draws blank on any other renderer. Main thread.
+  void TakeSpritePixels();
 
   // Writes what was last drawn as a PNG; false (with an error line in the
   // log) when reading or writing fails. Reliable for the offscreen target at

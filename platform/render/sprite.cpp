@@ -6,6 +6,10 @@ namespace platform {
 
 namespace {
 bool keep_pixels = true;
+Sprite::PixelTaker& taker() {
+  static Sprite::PixelTaker take;
+  return take;
+}
 }  // namespace
 
 void Sprite::keepPixels(bool keep) {
@@ -16,9 +20,18 @@ bool Sprite::keepPixels() {
   return keep_pixels;
 }
 
+void Sprite::takePixels(PixelTaker take) {
+  taker() = std::move(take);
+}
+
 Sprite::Sprite(Params params) : p_(std::move(params)) {
   if (!(p_.pixelsPerUnit > 0)) p_.pixelsPerUnit = 100;
-  if (!keep_pixels) p_.pixels.reset();
+  if (!keep_pixels) {
+    p_.pixels.reset();
+  } else if (p_.pixels && !p_.pixels->empty() && taker()) {
+    texture_ = taker()(p_);
+    if (texture_) p_.pixels.reset();
+  }
 }
 
 std::shared_ptr<const Sprite> Sprite::Make(std::string name, float width, float height,

@@ -3,10 +3,12 @@
 // Sprites are shared and immutable once made (`std::shared_ptr<const
 // Sprite>`); renderers, UI images and resources hold the same one. Headless,
 // a sprite is just its size: the pixel data and texture id are for the window
-// back end, which uploads `pixels()` on first use and may keep its own id.
+// back end, which uploads `pixels()` on first use and may keep its own id, or
+// takes the pixels into its own texture as the sprite is made (`takePixels`).
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +57,17 @@ class Sprite {
   static void keepPixels(bool keep);
   static bool keepPixels();
 
+  // A back end that keeps every picture in a texture of its own may take the
+  // pixels as a sprite is made: `take` turns them into its texture and
+  // returns the handle that owns it (null leaves the pixels with the
+  // sprite). The sprite then holds the handle instead of its pixels, so a
+  // window holds each picture once, not twice. Null: sprites keep their
+  // pixels. Main thread.
+  using PixelTaker = std::function<std::shared_ptr<const void>(const Params&)>;
+  static void takePixels(PixelTaker take);
+  // The handle of the back end that took the pixels; null when it did not.
+  const std::shared_ptr<const void>& texture() const { return texture_; }
+
   // Size in world units at scale 1.
   Vec2 boundsSize() const { return p_.rect.size() / p_.pixelsPerUnit; }
   // Local bounds around the pivot, in world units at scale 1.
@@ -62,6 +75,7 @@ class Sprite {
 
  private:
   Params p_;
+  std::shared_ptr<const void> texture_;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

@@ -149,7 +149,10 @@ class SdlRendererTest : public ::testing::TestWithParam<SdlRendererOptions::Targ
 
 // Draws a scene with the software renderer onto the given target and reads
 // the frame back.
-std::unique_ptr<Screenshot> RenderScene(SceneBuilder build, SdlRendererOptions::Target target) {
+// With `take_pixels`, sprites hand their pixels to the renderer as they are
+// made, as in the game's window.
+std::unique_ptr<Screenshot> RenderScene(SceneBuilder build, SdlRendererOptions::Target target,
+                                        bool take_pixels = false) {
   testing_support::WorldOptions world_options;
   world_options.screen_width = kWidth;
   world_options.screen_height = kHeight;
@@ -165,9 +168,16 @@ std::unique_ptr<Screenshot> RenderScene(SceneBuilder build, SdlRendererOptions::
   if (!renderer) return nullptr;
   EXPECT_TRUE(renderer->software());
   RenderSystem::Get().renderer(renderer.get());
+  if (take_pixels) renderer->TakeSpritePixels();
   world.RegisterScene("Shot", std::move(build));
   world.LoadScene("Shot");
   world.Step(2);
+  if (take_pixels) {
+    // A second load frees the first scene's sprites (their textures go at
+    // the next frame) and makes new ones, which may reuse freed addresses.
+    world.LoadScene("Shot");
+    world.Step(2);
+  }
 
   const std::string file =
       (std::filesystem::temp_directory_path() / ("brumo_shot_" + std::to_string(getpid()) + ".png"))
@@ -205,6 +215,40 @@ TEST_P(SdlRendererTest, KnownSceneScreenshot) {
     for (int x = kWidth - 130; x < kWidth - 10; ++x)
       if (Near(shot.At(x, y), Color::White())) ++white;
   EXPECT_GT(white, 30);
+}
+
+// Sprites that hand their pixels over draw exactly as sprites that keep
+// them, also after the textures of a scene gone were freed; no pixels stay
+// behind in the sprite, and a sprite made once the renderer is gone keeps
+// its own again.
+TEST(SdlRendererTakenPixels, DrawExactlyAsKeptPixelsAndLeaveNoCopy) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  const auto target = SdlRendererOptions::Target::Offscreen;
+  auto kept = RenderScene(BuildKnownScene, target);
+  auto taken = RenderScene(BuildKnownScene, target, true);
+  ASSERT_TRUE(kept && taken);
+  int differing = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const Rgba a = kept->At(x, y), b = taken->At(x, y);
+      if (a.r != b.r || a.g != b.g || a.b != b.b) ++differing;
+    }
+  EXPECT_EQ(differing, 0);
+
+  SdlRendererOptions options;
+  options.target = target;
+  options.width = kWidth;
+  options.height = kHeight;
+  auto renderer = SdlRenderer::Create(options);
+  ASSERT_TRUE(renderer);
+  renderer->TakeSpritePixels();
+  const SpritePtr handed = Square();
+  EXPECT_TRUE(handed->texture());
+  EXPECT_FALSE(handed->pixels());
+  renderer.reset();
+  const SpritePtr own = Square();
+  EXPECT_FALSE(own->texture());
+  EXPECT_TRUE(own->pixels());
 }
 
 // Radial fills, each in its own 70 px square on the sky; points in the
