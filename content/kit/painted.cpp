@@ -24,13 +24,18 @@ SpritePtr Painted(const std::string& name, float w, float h, Vec2 pivot,
   return KeptPicture("Kit/" + name, [&] {
     const int pw = std::max(1, static_cast<int>(std::lround(w * ppu))) + 2 * margin;
     const int ph = std::max(1, static_cast<int>(std::lround(h * ppu))) + 2 * margin;
-    Picture p(pw, ph);
     const Vec2 origin{static_cast<float>(margin), static_cast<float>(margin)};
-    Pen pen(p, origin, ppu, kPaintedLine, kPaintedShine);
-    paint(pen);
     const Vec2 normalized{(origin.x + pivot.x * ppu) / static_cast<float>(pw),
                           (origin.y + pivot.y * ppu) / static_cast<float>(ph)};
-    return p.ToSprite(name, ppu, normalized);
+    // Painted a strip at a time, so a large piece never holds its whole
+    // float canvas; the painting runs once per strip and draws the same.
+    return Picture::PaintInBands(
+        pw, ph, kPaintedBandRows,
+        [&](Picture& p) {
+          Pen pen(p, origin, ppu, kPaintedLine, kPaintedShine);
+          paint(pen);
+        },
+        name, ppu, normalized);
   });
 }
 

@@ -1,7 +1,8 @@
 // Painting a prop's picture once: a picture of a given size in world units,
 // painted with the kit's pen and kept in the resources under "Kit/<name>",
 // so the same name asked for again is the same sprite (one texture in the
-// window back end). Names carry every number the painting depends on.
+// window back end). Names carry every number the painting depends on. The
+// painting runs once per strip of rows, so it must draw the same every time.
 #pragma once
 
 #include <functional>
@@ -19,6 +20,7 @@ inline constexpr float kPaintedPpu = 100;  // pixels per world unit
 inline constexpr int kPaintedMargin = 16;  // pixels kept around a piece for its shadow
 inline constexpr float kPaintedLine = 6;   // outline in pixels
 inline constexpr float kPaintedShine = 0.22f;
+inline constexpr int kPaintedBandRows = 128;  // rows painted at a time
 
 // A picture of `w` x `h` units plus the margin, its pivot `pivot` units from
 // the content's bottom left; `paint` draws with (0, 0) at that bottom left.

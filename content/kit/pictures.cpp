@@ -11,6 +11,9 @@
 namespace content::kit {
 namespace {
 
+// Rows painted at a time: a wide background's float canvas stays a strip.
+constexpr int kBandRows = 64;
+
 using platform::Color;
 using platform::Paint;
 using platform::Picture;
@@ -41,16 +44,20 @@ float Margin(const Look& look) {
 SpritePtr Styled(const std::string& key, int w, int h, const Look& look,
                  const std::function<Shape(Rect)>& make, Sprite::Params::Border border = {}) {
   return KeptPicture(key, [&] {
-    Picture p(w, h);
     const float m = Margin(look);
     const Rect inner{m, m, w - 2 * m, h - 2 * m};
     const Shape shape = make(inner);
-    if (look.shadow > 0)
-      p.Shadow(shape, {0, -look.shadow * 0.5f}, look.shadow, Color(0.16f, 0.1f, 0.05f, 0.35f));
     const Color top = Color::Lerp(look.fill, Color::White().WithAlpha(look.fill.a), look.shine);
-    p.FillAndOutline(shape, Paint::Linear({0, inner.y}, {0, inner.yMax()}, look.fill, top),
-                     look.outline, look.outlineColor);
-    return p.ToSprite(key.substr(4), 100, {0.5f, 0.5f}, border);
+    const Paint fill = Paint::Linear({0, inner.y}, {0, inner.yMax()}, look.fill, top);
+    return Picture::PaintInBands(
+        w, h, kBandRows,
+        [&](Picture& p) {
+          if (look.shadow > 0)
+            p.Shadow(shape, {0, -look.shadow * 0.5f}, look.shadow,
+                     Color(0.16f, 0.1f, 0.05f, 0.35f));
+          p.FillAndOutline(shape, fill, look.outline, look.outlineColor);
+        },
+        key.substr(4), 100, {0.5f, 0.5f}, border);
   });
 }
 

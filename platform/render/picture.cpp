@@ -161,15 +161,19 @@ Shape::RowBounds Shape::EllipseRow(float y, float lo, float hi) const {
           static_cast<float>(center_.x - r_in), static_cast<float>(center_.x + r_in)};
 }
 
-Picture::Picture(int width, int height)
+Picture::Picture(int width, int height) : Picture(width, height, 0, height) {}
+
+Picture::Picture(int width, int height, int first_row, int rows)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
-      px_(static_cast<size_t>(width_) * height_, Color::Clear()) {}
+      y0_(std::clamp(first_row, 0, height_)),
+      rows_(std::clamp(rows, 0, height_ - y0_)),
+      px_(static_cast<size_t>(width_) * rows_, Color::Clear()) {}
 
 void Picture::Blend(int x, int y, Color c, float cover) {
   float a = c.a * cover;
   if (a <= 0) return;
-  Color& d = px_[static_cast<size_t>(y) * width_ + x];
+  Color& d = px_[static_cast<size_t>(y - y0_) * width_ + x];
   float k = 1 - a;
   d = {c.r * a + d.r * k, c.g * a + d.g * k, c.b * a + d.b * k, a + d.a * k};
 }
@@ -177,9 +181,9 @@ void Picture::Blend(int x, int y, Color c, float cover) {
 template <class CoverageAt>
 void Picture::Cover(Rect area, const Paint& paint, CoverageAt coverage) {
   int x0 = std::max(0, static_cast<int>(std::floor(area.x)));
-  int y0 = std::max(0, static_cast<int>(std::floor(area.y)));
+  int y0 = std::max(y0_, static_cast<int>(std::floor(area.y)));
   int x1 = std::min(width_, static_cast<int>(std::ceil(area.xMax())));
-  int y1 = std::min(height_, static_cast<int>(std::ceil(area.yMax())));
+  int y1 = std::min(y0_ + rows_, static_cast<int>(std::ceil(area.yMax())));
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
       Vec2 p{x + 0.5f, y + 0.5f};
@@ -212,9 +216,9 @@ void Picture::CoverShape(Rect area, const Shape& shape, Vec2 offset, float lo, f
   // A distance this far past lo or hi is past it whatever its rounding.
   constexpr float kSure = 0.01f;
   const int x0 = std::max(0, static_cast<int>(std::floor(area.x)));
-  const int y0 = std::max(0, static_cast<int>(std::floor(area.y)));
+  const int y0 = std::max(y0_, static_cast<int>(std::floor(area.y)));
   const int x1 = std::min(width_, static_cast<int>(std::ceil(area.xMax())));
-  const int y1 = std::min(height_, static_cast<int>(std::ceil(area.yMax())));
+  const int y1 = std::min(y0_ + rows_, static_cast<int>(std::ceil(area.yMax())));
   ((layers.even = layers.paint->EvenAlongRows()), ...);
   const bool exact = shape.ExactDistance();
   for (int y = y0; y < y1; ++y) {
@@ -313,16 +317,16 @@ void Picture::Draw(const Picture& other, Vec2 at, float opacity) {
   int ox = static_cast<int>(std::lround(at.x));
   int oy = static_cast<int>(std::lround(at.y));
   opacity = Clamp01(opacity);
-  for (int y = 0; y < other.height_; ++y) {
+  for (int y = other.y0_; y < other.y0_ + other.rows_; ++y) {
     int ty = y + oy;
-    if (ty < 0 || ty >= height_) continue;
+    if (ty < y0_ || ty >= y0_ + rows_) continue;
     for (int x = 0; x < other.width_; ++x) {
       int tx = x + ox;
       if (tx < 0 || tx >= width_) continue;
-      const Color& s = other.px_[static_cast<size_t>(y) * other.width_ + x];
+      const Color& s = other.px_[static_cast<size_t>(y - other.y0_) * other.width_ + x];
       float a = s.a * opacity;
       if (a <= 0) continue;
-      Color& d = px_[static_cast<size_t>(ty) * width_ + tx];
+      Color& d = px_[static_cast<size_t>(ty - y0_) * width_ + tx];
       float k = 1 - a;
       d = {s.r * opacity + d.r * k, s.g * opacity + d.g * k, s.b * opacity + d.b * k, a + d.a * k};
     }
@@ -335,23 +339,17 @@ void Picture::Clear(const Paint& paint) {
 }
 
 Color Picture::Pixel(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
-  Color c = px_[static_cast<size_t>(y) * width_ + x];
+  if (x < 0 || y < y0_ || x >= width_ || y >= y0_ + rows_) return Color::Clear();
+  Color c = px_[static_cast<size_t>(y - y0_) * width_ + x];
   if (c.a <= 0) return Color::Clear();
   return {c.r / c.a, c.g / c.a, c.b / c.a, c.a};
 }
 
-SpritePtr Picture::ToSprite(std::string name, float pixels_per_unit, Vec2 pivot,
-                            Sprite::Params::Border border) const {
-  Sprite::Params p;
-  p.name = std::move(name);
-  p.rect = {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
-  p.pivot = pivot;
-  p.pixelsPerUnit = pixels_per_unit;
-  p.border = border;
-  // A sprite without pixels: not worth converting them only to drop them.
-  if (!Sprite::keepPixels()) return Sprite::Make(std::move(p));
-  auto bytes = std::make_shared<std::vector<uint8_t>>(px_.size() * 4);
+namespace {
+
+// Straight-alpha RGBA8 of premultiplied pixels; transparent ones keep the
+// zeros `out` starts with.
+void ToBytes(const std::vector<Color>& px, uint8_t* out) {
   // Rounds half away from zero like lround, without a library call per
   // channel: v + 0.5 is exact in double for v in [0, 255].
   auto to8 = [](float v) {
@@ -359,9 +357,7 @@ SpritePtr Picture::ToSprite(std::string name, float pixels_per_unit, Vec2 pivot,
     if (!(scaled >= 0)) return uint8_t{0};  // NaN, where lround's answer wraps to 0 too
     return static_cast<uint8_t>(static_cast<int>(static_cast<double>(scaled) + 0.5));
   };
-  uint8_t* out = bytes->data();
-  for (const Color& c : px_) {
-    // A transparent pixel keeps the zeros the buffer starts with.
+  for (const Color& c : px) {
     if (c.a > 0) {
       const float inv = 1 / c.a;
       out[0] = to8(c.r * inv);
@@ -370,6 +366,46 @@ SpritePtr Picture::ToSprite(std::string name, float pixels_per_unit, Vec2 pivot,
       out[3] = to8(c.a);
     }
     out += 4;
+  }
+}
+
+Sprite::Params SpriteParams(std::string name, int width, int height, float pixels_per_unit,
+                            Vec2 pivot, Sprite::Params::Border border) {
+  Sprite::Params p;
+  p.name = std::move(name);
+  p.rect = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+  p.pivot = pivot;
+  p.pixelsPerUnit = pixels_per_unit;
+  p.border = border;
+  return p;
+}
+
+}  // namespace
+
+SpritePtr Picture::ToSprite(std::string name, float pixels_per_unit, Vec2 pivot,
+                            Sprite::Params::Border border) const {
+  Sprite::Params p = SpriteParams(std::move(name), width_, height_, pixels_per_unit, pivot, border);
+  // A sprite without pixels: not worth converting them only to drop them.
+  if (!Sprite::keepPixels()) return Sprite::Make(std::move(p));
+  auto bytes = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(width_) * height_ * 4);
+  ToBytes(px_, bytes->data() + static_cast<size_t>(y0_) * width_ * 4);
+  p.pixels = std::move(bytes);
+  return Sprite::Make(std::move(p));
+}
+
+SpritePtr Picture::PaintInBands(int width, int height, int band_rows,
+                                const std::function<void(Picture&)>& paint, std::string name,
+                                float pixels_per_unit, Vec2 pivot, Sprite::Params::Border border) {
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  Sprite::Params p = SpriteParams(std::move(name), width, height, pixels_per_unit, pivot, border);
+  if (!Sprite::keepPixels()) return Sprite::Make(std::move(p));
+  band_rows = std::max(band_rows, 1);
+  auto bytes = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(width) * height * 4);
+  for (int y = 0; y < height; y += band_rows) {
+    Picture band(width, height, y, band_rows);
+    paint(band);
+    ToBytes(band.px_, bytes->data() + static_cast<size_t>(y) * width * 4);
   }
   p.pixels = std::move(bytes);
   return Sprite::Make(std::move(p));

@@ -15,6 +15,7 @@
 // keeps it cached.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,9 @@ class Picture {
  public:
   // Transparent; negative sizes read as 0.
   Picture(int width, int height);
+  // Only rows [first_row, first_row + rows) of a picture of that size: what
+  // is painted outside them is dropped, and they read transparent.
+  Picture(int width, int height, int first_row, int rows);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -119,9 +123,19 @@ class Picture {
   // Alpha of a pixel; 0 outside.
   float Coverage(int x, int y) const { return Pixel(x, y).a; }
 
-  // A sprite of the picture's size holding its pixels (RGBA8, bottom row first).
+  // A sprite of the picture's size holding its pixels (RGBA8, bottom row
+  // first); rows a band does not hold are transparent.
   SpritePtr ToSprite(std::string name, float pixels_per_unit = 100, Vec2 pivot = {0.5f, 0.5f},
                      Sprite::Params::Border border = {}) const;
+  // The sprite `paint` gives on a picture of `width` x `height`, painted
+  // band by band of `band_rows` rows: `paint` runs once per band and must
+  // paint the same each time. Pixel for pixel the sprite of one whole
+  // picture, with a painting buffer of one band: a large picture holds four
+  // floats a pixel while it is painted.
+  static SpritePtr PaintInBands(int width, int height, int band_rows,
+                                const std::function<void(Picture&)>& paint, std::string name,
+                                float pixels_per_unit = 100, Vec2 pivot = {0.5f, 0.5f},
+                                Sprite::Params::Border border = {});
 
  private:
   // Source-over of `paint` at coverage `cover` into one pixel.
@@ -137,7 +151,8 @@ class Picture {
   void CoverShape(Rect area, const Shape& shape, Vec2 offset, float lo, float hi, Layers... layers);
 
   int width_, height_;
-  std::vector<Color> px_;  // premultiplied, rows bottom to top
+  int y0_, rows_;          // the rows held
+  std::vector<Color> px_;  // premultiplied, rows y0_ up, bottom to top
 };
 
 }  // namespace platform

@@ -42,6 +42,10 @@ namespace {
 constexpr uint64_t kEvictAfterFrames = 120;
 // Text lines are cheap to render again; they go sooner.
 constexpr uint64_t kTextEvictAfterFrames = 30;
+// A prepared copy is remade from its texture in one copy: it goes as soon
+// as a frame goes without it, so the copies of a scene that left do not
+// stay beside the next scene's (a scene change would hold both).
+constexpr uint64_t kScaledEvictAfterFrames = 1;
 constexpr int kMaxFonts = 32;
 constexpr float kCaretBlinkSeconds = 0.5f;
 
@@ -1091,7 +1095,7 @@ void SdlRenderer::Render(const RenderFrame& frame) {
   // Eviction of what nobody draws any more.
   s.BuryTaken();
   std::erase_if(s.scaled, [&](const auto& e) {
-    if (frame_ - e.second.lastUsed <= kTextEvictAfterFrames) return false;
+    if (frame_ - e.second.lastUsed <= kScaledEvictAfterFrames) return false;
     s.scaledPixels -= static_cast<int64_t>(e.first.width) * e.first.height;
     SDL_DestroyTexture(e.second.texture);
     return true;

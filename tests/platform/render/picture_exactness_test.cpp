@@ -259,6 +259,19 @@ TEST_P(PictureExactnessTest, EveryPixelAsIfEachWereMeasured) {
     s.ref(layered_ref);
     EXPECT_EQ(*layered.ToSprite("layered")->pixels(), layered_ref.Bytes());
   }
+
+  // Painted band by band, in bands that do not divide the height and with
+  // a picture stamped across their seams: the same bytes as one picture.
+  Picture stamp(40, 30);
+  stamp.Fill(Shape::Ellipse({20, 15}, {18, 13}), red.WithAlpha(0.7f));
+  auto paint = [&](Picture& p) {
+    for (const Step& s : steps) s.fast(p);
+    p.Draw(stamp, {-10, 52}, 0.6f);
+  };
+  Picture whole(kW, kH);
+  paint(whole);
+  const SpritePtr banded = Picture::PaintInBands(kW, kH, 7, paint, "banded");
+  EXPECT_EQ(*banded->pixels(), *whole.ToSprite("whole")->pixels());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PictureExactnessTest, ::testing::ValuesIn(kShapes),
