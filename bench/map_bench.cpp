@@ -11,8 +11,8 @@
 // gives Ir / kCountedFrames instructions per frame. BM_EmptySceneFrame is the
 // same platform with an empty scene, for reference.
 #include <benchmark/benchmark.h>
-#include <valgrind/callgrind.h>
 
+#include "bench/counted_block.h"
 #include "content/scenes/map.h"
 #include "game/progress/map_controller.h"
 #include "platform/boot/platform.h"
@@ -47,15 +47,7 @@ void BM_MapIdleFrame(benchmark::State& state) {
   state.counters["late_hooks"] = static_cast<double>(engine.components().ListedCount(Phase::Late));
   // Google Benchmark calls a benchmark several times: count the first call.
   static bool counted = false;
-  if (RUNNING_ON_VALGRIND && !counted) {
-    counted = true;
-    // Collection is toggled too, so the count holds with --instr-atstart=no as well.
-    CALLGRIND_START_INSTRUMENTATION;
-    CALLGRIND_TOGGLE_COLLECT;
-    for (int i = 0; i < kCountedFrames; ++i) engine.Step();
-    CALLGRIND_TOGGLE_COLLECT;
-    CALLGRIND_STOP_INSTRUMENTATION;
-  }
+  bench::CountInstructions(counted, kCountedFrames, [&] { engine.Step(); });
   for (auto _ : state) engine.Step();
   platform::Log::SetStderr(true);
 }
@@ -73,14 +65,7 @@ void BM_EmptySceneFrame(benchmark::State& state) {
   engine.scenes().LoadScene("Empty");
   engine.StepSeconds(kSettleSeconds);
   static bool counted = false;
-  if (RUNNING_ON_VALGRIND && !counted) {
-    counted = true;
-    CALLGRIND_START_INSTRUMENTATION;
-    CALLGRIND_TOGGLE_COLLECT;
-    for (int i = 0; i < kCountedFrames; ++i) engine.Step();
-    CALLGRIND_TOGGLE_COLLECT;
-    CALLGRIND_STOP_INSTRUMENTATION;
-  }
+  bench::CountInstructions(counted, kCountedFrames, [&] { engine.Step(); });
   for (auto _ : state) engine.Step();
   platform::Log::SetStderr(true);
 }

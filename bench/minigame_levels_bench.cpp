@@ -10,13 +10,13 @@
 //       --benchmark_filter=MidScript/N
 // counts the instructions of those frames alone.
 #include <benchmark/benchmark.h>
-#include <valgrind/callgrind.h>
 
 #include <cmath>
 #include <iterator>
 #include <memory>
 #include <vector>
 
+#include "bench/counted_block.h"
 #include "content/build_templates.h"
 #include "content/scenes/game1.h"
 #include "content/scenes/game10.h"
@@ -177,13 +177,8 @@ void BM_LevelFrameMidScript(benchmark::State& state) {
   }
   level.Talk();
   for (int i = 0; i < 30; ++i) level.Frame();
-  if (RUNNING_ON_VALGRIND) {
-    CALLGRIND_START_INSTRUMENTATION;
-    CALLGRIND_TOGGLE_COLLECT;
-    for (int i = 0; i < kCountedFrames; ++i) level.Frame();
-    CALLGRIND_TOGGLE_COLLECT;
-    CALLGRIND_STOP_INSTRUMENTATION;
-  }
+  bool counted = false;  // every level is counted
+  bench::CountInstructions(counted, kCountedFrames, [&] { level.Frame(); });
   for (auto _ : state) level.Frame();
   state.counters["colliders"] = static_cast<double>(platform::Collider2D::all().size());
 }

@@ -14,13 +14,13 @@
 // gives Ir / kCountedFrames instructions per frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <valgrind/callgrind.h>
 
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/counted_block.h"
 #include "platform/boot/platform.h"
 #include "platform/object/game_object.h"
 #include "platform/render/camera.h"
@@ -46,19 +46,6 @@ constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kSprites = 300;
 constexpr int kSpritePixels = 64;
 constexpr int kCountedFrames = 5;
-
-// The counted block runs once per benchmark, however often Google Benchmark
-// calls it.
-template <class Frame>
-void CountInstructions(bool& done, Frame&& frame) {
-  if (!RUNNING_ON_VALGRIND || done) return;
-  done = true;
-  CALLGRIND_START_INSTRUMENTATION;
-  CALLGRIND_TOGGLE_COLLECT;
-  for (int i = 0; i < kCountedFrames; ++i) frame();
-  CALLGRIND_TOGGLE_COLLECT;
-  CALLGRIND_STOP_INSTRUMENTATION;
-}
 
 // A soft-edged, half-transparent 64 px picture: every pixel blends.
 SpritePtr Blob() {
@@ -186,7 +173,7 @@ void RunEngine(benchmark::State& state, bool with_ui, bool& counted) {
       scene->sprites[i]->localEulerAngles({0, 0, -Place(i, frame).angle});
     scene->boot->engine().Step();
   };
-  CountInstructions(counted, draw);
+  bench::CountInstructions(counted, kCountedFrames, draw);
   for (auto _ : state) draw();
   state.SetItemsProcessed(state.iterations());
   state.counters["fps"] =
@@ -241,7 +228,7 @@ void BM_RawSdlCopyEx300(benchmark::State& state) {
     SDL_RenderPresent(t.renderer);
   };
   static bool counted = false;
-  CountInstructions(counted, draw);
+  bench::CountInstructions(counted, kCountedFrames, draw);
   for (auto _ : state) draw();
   state.SetItemsProcessed(state.iterations());
   state.counters["fps"] =

@@ -9,12 +9,12 @@
 //   valgrind --tool=callgrind --collect-atstart=no tween_bench --benchmark_filter=NAME
 // gives Ir / (kCountedFrames * kTweens) instructions per tween per frame.
 #include <benchmark/benchmark.h>
-#include <valgrind/callgrind.h>
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "bench/counted_block.h"
 #include "platform/boot/platform.h"
 #include "platform/loop/engine.h"
 #include "platform/object/game_object.h"
@@ -43,21 +43,6 @@ void Report(benchmark::State& state) {
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// Google Benchmark calls a benchmark several times; `done` keeps the count to
-// the first call.
-template <class Frame>
-void CountInstructions(bool& done, Frame&& frame) {
-  if (!RUNNING_ON_VALGRIND || done) return;
-  done = true;
-  // Collection is toggled as well, so the count is right with
-  // --collect-atstart=no alone or with --instr-atstart=no.
-  CALLGRIND_START_INSTRUMENTATION;
-  CALLGRIND_TOGGLE_COLLECT;
-  for (int i = 0; i < kCountedFrames; ++i) frame();
-  CALLGRIND_TOGGLE_COLLECT;
-  CALLGRIND_STOP_INSTRUMENTATION;
-}
-
 // (a) Position tweens on 10,000 scene objects, out-quad (the default), one
 // whole engine frame each iteration: the manager's handler, its bookkeeping,
 // the safe-mode check and the transform write.
@@ -70,7 +55,7 @@ void BM_Ours_TransformPositionFrame(benchmark::State& state) {
   }
   engine.Step();  // tweens start: start values taken
   static bool counted = false;
-  CountInstructions(counted, [&] { engine.Step(); });
+  bench::CountInstructions(counted, kCountedFrames, [&] { engine.Step(); });
   for (auto _ : state) engine.Step();
   Report(state);
 }
@@ -86,7 +71,7 @@ void BM_Ours_TransformLocalPositionFrame(benchmark::State& state) {
   }
   engine.Step();
   static bool counted = false;
-  CountInstructions(counted, [&] { engine.Step(); });
+  bench::CountInstructions(counted, kCountedFrames, [&] { engine.Step(); });
   for (auto _ : state) engine.Step();
   Report(state);
 }
@@ -100,7 +85,7 @@ void BM_Ours_FloatUpdate(benchmark::State& state) {
   for (int i = 0; i < kTweens; ++i) tweens.To(&values[i], 1.0f + i, kDuration);
   tweens.Update(kDelta, kDelta);
   static bool counted = false;
-  CountInstructions(counted, [&] { tweens.Update(kDelta, kDelta); });
+  bench::CountInstructions(counted, kCountedFrames, [&] { tweens.Update(kDelta, kDelta); });
   for (auto _ : state) {
     tweens.Update(kDelta, kDelta);
     benchmark::DoNotOptimize(values.data());
@@ -117,7 +102,7 @@ void BM_Ours_Vec2Update(benchmark::State& state) {
   for (int i = 0; i < kTweens; ++i) tweens.To(&values[i], Vec2{1.0f + i, 2.0f}, kDuration);
   tweens.Update(kDelta, kDelta);
   static bool counted = false;
-  CountInstructions(counted, [&] { tweens.Update(kDelta, kDelta); });
+  bench::CountInstructions(counted, kCountedFrames, [&] { tweens.Update(kDelta, kDelta); });
   for (auto _ : state) {
     tweens.Update(kDelta, kDelta);
     benchmark::DoNotOptimize(values.data());
@@ -158,7 +143,7 @@ void BM_Ours_Sprites1000FourTweens(benchmark::State& state) {
   // Loaded, tweens started, and past the first loop of every tween.
   engine.StepSeconds(2);
   static bool counted = false;
-  CountInstructions(counted, [&] { engine.Step(); });
+  bench::CountInstructions(counted, kCountedFrames, [&] { engine.Step(); });
   for (auto _ : state) engine.Step();
   state.counters["us_per_frame"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6,
@@ -185,7 +170,7 @@ void BM_Tweeny_FloatStep(benchmark::State& state) {
     for (int i = 0; i < kTweens; ++i) values[i] = peers[i].step(kPeerStepMs);
   };
   static bool counted = false;
-  CountInstructions(counted, frame);
+  bench::CountInstructions(counted, kCountedFrames, frame);
   for (auto _ : state) {
     frame();
     benchmark::DoNotOptimize(values.data());
@@ -212,7 +197,7 @@ void BM_Tweeny_PointStep(benchmark::State& state) {
     }
   };
   static bool counted = false;
-  CountInstructions(counted, frame);
+  bench::CountInstructions(counted, kCountedFrames, frame);
   for (auto _ : state) {
     frame();
     benchmark::DoNotOptimize(values.data());
