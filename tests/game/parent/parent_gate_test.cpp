@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -95,6 +97,11 @@ struct LanguageCase {
   const char* title;
   const char* again;
 };
+
+// Failures and test lists name the case, not its bytes.
+void PrintTo(const LanguageCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ParentGateLanguages : public ::testing::TestWithParam<LanguageCase> {};
 

@@ -2,8 +2,10 @@
 // samples are decoded when a voice first needs them and freed when no voice
 // plays them any more.
 #include <gtest/gtest.h>
+
 #include <sndfile.h>
 #include <stdlib.h>
+#include <ostream>
 
 #include <atomic>
 #include <cmath>
@@ -79,6 +81,11 @@ struct LayoutCase {
   int channels;
   int rate;
 };
+
+// Failures and test lists name the case, not its bytes.
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const LayoutCase kLayouts[] = {
     {"WavMono16Bit", "a.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1, 22050},
@@ -309,6 +316,11 @@ struct DamageCase {
   int format;
   void (*damage)(const fs::path& file);
 };
+
+// Failures and test lists name the case, not its bytes.
+void PrintTo(const DamageCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const DamageCase kDamages[] = {
     {"ReplacedByText", "line.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16,

@@ -3,6 +3,8 @@
 // included (they decide atan2's side when the angle is read back).
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -16,6 +18,11 @@ struct EulerCase {
   const char* name;
   Vec3 degrees;
 };
+
+// Failures and test lists name the case, not its bytes.
+void PrintTo(const EulerCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const EulerCase kCases[] = {
     {"None", {0, 0, 0}},

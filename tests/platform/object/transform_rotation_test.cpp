@@ -3,6 +3,8 @@
 // is read must be the very quaternion the angles give.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstring>
 #include <functional>
 #include <string>
@@ -21,6 +23,11 @@ struct Turn {
   const char* name;
   std::function<void(Transform& child, Transform& parent)> turn;
 };
+
+// Failures and test lists name the case, not its bytes.
+void PrintTo(const Turn& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const Turn kTurns[] = {
     {"LocalAngles",

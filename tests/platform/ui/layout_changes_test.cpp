@@ -5,6 +5,8 @@
 // full pass would not.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -61,6 +63,11 @@ struct Change {
   // step of the same pass read.
   int frames = 1;
 };
+
+// Failures and test lists name the case, not its bytes.
+void PrintTo(const Change& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class LayoutChangesTest : public UiTest, public ::testing::WithParamInterface<Change> {
  protected:
