@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "app/options.h"
+#include "tests/app/program.h"
 
 namespace app {
 namespace {
@@ -35,19 +35,9 @@ class RunTest : public ::testing::Test {
   std::string dir_ = (std::filesystem::temp_directory_path() / "brumo-run-XXXXXX").string();
 };
 
-// The program itself, one process per run: only a fresh process starts
-// the way a player's does.
+// The program itself, one process per run.
 std::string Play(const std::string& flags) {
-  const std::string command = std::string(BRUMO_GAME_BINARY) + " " + flags + " 2>&1";
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    EXPECT_EQ(pclose(pipe), 0) << command << "\n" << out;
-  } else {
-    ADD_FAILURE() << "cannot start " << command;
-  }
-  return out;
+  return testing_support::RunProgram(flags);
 }
 
 TEST_F(RunTest, StartingInAnySceneIsANormalPathWithoutAnErrorLine) {

@@ -6,12 +6,12 @@
 #include <stdlib.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/prefs/prefs_store.h"
+#include "tests/app/program.h"
 
 namespace {
 
@@ -51,18 +51,8 @@ class SessionRunTest : public ::testing::Test {
 
   // One process of the program playing by itself for `seconds`.
   std::string Play(double seconds) {
-    const std::string command = std::string(BRUMO_GAME_BINARY) +
-                                " --headless --autoplay --seconds " + std::to_string(seconds) +
-                                " --prefs " + Prefs() + " 2>&1";
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-      char buffer[4096];
-      while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-      EXPECT_EQ(pclose(pipe), 0) << command << "\n" << out;
-    } else {
-      ADD_FAILURE() << "cannot start " << command;
-    }
-    return out;
+    return testing_support::RunProgram("--headless --autoplay --seconds " +
+                                       std::to_string(seconds) + " --prefs " + Prefs());
   }
 
   std::string dir_ = (std::filesystem::temp_directory_path() / "brumo-session-XXXXXX").string();
