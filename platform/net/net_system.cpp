@@ -1,24 +1,25 @@
 #include "platform/net/net_system.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>
-#include <mutex>
 
 #include "platform/log/log.h"
+#include "platform/net/curl_library.h"
 
 namespace platform {
 namespace {
 
-void GlobalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 CURL* Easy(void* p) {
   return static_cast<CURL*>(p);
+}
+
+// For code that holds a transfer or the multi handle, which exist only once
+// the library is open.
+const CurlLibrary& Curl() {
+  const CurlLibrary* curl = CurlLibrary::Get();
+  assert(curl && "a curl handle without libcurl");
+  return *curl;
 }
 
 }  // namespace
@@ -49,7 +50,7 @@ void HttpRequest::Finish(HttpRequestState state, std::string error) {
   error_ = std::move(error);
   if (system_) system_->Detach(*this);
   if (easy_) {
-    curl_easy_cleanup(Easy(easy_));
+    Curl().curl_easy_cleanup(Easy(easy_));
     easy_ = nullptr;
   }
 }
@@ -72,8 +73,7 @@ NetSystem::NetSystem() {
     Log::Error("NetSystem: a second network system was created while one is live");
     std::abort();
   }
-  GlobalInit();
-  multi_ = curl_multi_init();
+  // libcurl and the multi handle wait for the first request.
   current_ = this;
   if (Engine* engine = Engine::Current()) {
     poll_handler_ = engine->AddHandler(FramePhase::Input, [this] { Poll(); });
@@ -88,7 +88,7 @@ NetSystem::~NetSystem() {
   while (!running_.empty()) {
     running_.back()->Finish(HttpRequestState::Failed, "the network system has shut down");
   }
-  curl_multi_cleanup(static_cast<CURLM*>(multi_));
+  if (multi_) Curl().curl_multi_cleanup(static_cast<CURLM*>(multi_));
   current_ = nullptr;
 }
 
@@ -98,20 +98,23 @@ NetSystem& NetSystem::Get() {
 }
 
 bool NetSystem::IsHttpsUrl(const std::string& url) {
-  CURLU* h = curl_url();
+  const CurlLibrary* curl = CurlLibrary::Get();
+  if (!curl) return false;  // nothing could be fetched from it anyway
+  CURLU* h = curl->curl_url();
+  if (!h) return false;
   bool ok = false;
   // Without CURLU_NON_SUPPORT_SCHEME only schemes this libcurl speaks parse.
-  if (curl_url_set(h, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+  if (curl->curl_url_set(h, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
     char* scheme = nullptr;
     char* host = nullptr;
-    if (curl_url_get(h, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-        curl_url_get(h, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+    if (curl->curl_url_get(h, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl->curl_url_get(h, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
       ok = std::string(scheme) == "https" && host[0] != '\0';
     }
-    curl_free(scheme);
-    curl_free(host);
+    curl->curl_free(scheme);
+    curl->curl_free(host);
   }
-  curl_url_cleanup(h);
+  curl->curl_url_cleanup(h);
   return ok;
 }
 
@@ -119,39 +122,50 @@ std::shared_ptr<HttpRequest> NetSystem::HttpGet(const std::string& url,
                                                 HttpRequestOptions options) {
   std::shared_ptr<HttpRequest> request(new HttpRequest(nullptr, url, std::move(options)));
   HttpRequestOptions& o = request->options_;
+  std::string missing;
+  const CurlLibrary* curl = CurlLibrary::Get(&missing);
+  if (!curl) {
+    request->Finish(HttpRequestState::Failed, missing);
+    return request;
+  }
+  if (!multi_) multi_ = curl->curl_multi_init();
+  if (!multi_) {
+    request->Finish(HttpRequestState::Failed, "cannot create the transfer set");
+    return request;
+  }
   if (o.require_https && !IsHttpsUrl(url)) {
     request->Finish(HttpRequestState::Failed, "refused: not an https address: " + url);
     return request;
   }
-  CURL* easy = curl_easy_init();
+  CURL* easy = curl->curl_easy_init();
   if (!easy) {
     request->Finish(HttpRequestState::Failed, "cannot create a transfer");
     return request;
   }
   request->easy_ = easy;
   const char* protocols = o.require_https ? "https" : "http,https";
-  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, protocols);
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(o.max_redirects));
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!o.ca_file.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, o.ca_file.c_str());
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(o.connect_timeout_ms));
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(o.timeout_ms));
+  curl->curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+  curl->curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, protocols);
+  curl->curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
+  curl->curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl->curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(o.max_redirects));
+  curl->curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl->curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!o.ca_file.empty()) curl->curl_easy_setopt(easy, CURLOPT_CAINFO, o.ca_file.c_str());
+  curl->curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl->curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(o.connect_timeout_ms));
+  curl->curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(o.timeout_ms));
   if (o.stall_timeout_ms > 0) {
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME,
-                     std::max(1L, static_cast<long>(o.stall_timeout_ms / 1000)));
+    curl->curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl->curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME,
+                           std::max(1L, static_cast<long>(o.stall_timeout_ms / 1000)));
   }
-  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(o.max_bytes));
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpRequest::OnData);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request->error_buffer_);
-  curl_easy_setopt(easy, CURLOPT_PRIVATE, request.get());
-  if (curl_multi_add_handle(static_cast<CURLM*>(multi_), easy) != CURLM_OK) {
+  curl->curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(o.max_bytes));
+  curl->curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpRequest::OnData);
+  curl->curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
+  curl->curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request->error_buffer_);
+  curl->curl_easy_setopt(easy, CURLOPT_PRIVATE, request.get());
+  if (curl->curl_multi_add_handle(static_cast<CURLM*>(multi_), easy) != CURLM_OK) {
     request->Finish(HttpRequestState::Failed, "cannot start the transfer");
     return request;
   }
@@ -161,36 +175,38 @@ std::shared_ptr<HttpRequest> NetSystem::HttpGet(const std::string& url,
 }
 
 void NetSystem::Detach(HttpRequest& request) {
-  if (request.easy_) curl_multi_remove_handle(static_cast<CURLM*>(multi_), Easy(request.easy_));
+  if (request.easy_)
+    Curl().curl_multi_remove_handle(static_cast<CURLM*>(multi_), Easy(request.easy_));
   std::erase(running_, &request);
   request.system_ = nullptr;
 }
 
 void NetSystem::Poll() {
   if (running_.empty()) return;
+  const CurlLibrary& curl = Curl();
   CURLM* multi = static_cast<CURLM*>(multi_);
   int still_running = 0;
-  curl_multi_perform(multi, &still_running);
+  curl.curl_multi_perform(multi, &still_running);
   for (HttpRequest* r : running_) {
     curl_off_t length = -1;
-    if (curl_easy_getinfo(Easy(r->easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) ==
+    if (curl.curl_easy_getinfo(Easy(r->easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) ==
             CURLE_OK &&
         length > 0) {
       r->content_length_ = static_cast<uint64_t>(length);
     }
   }
   int left = 0;
-  while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+  while (CURLMsg* message = curl.curl_multi_info_read(multi, &left)) {
     if (message->msg != CURLMSG_DONE) continue;
     HttpRequest* r = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&r));
+    curl.curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&r));
     if (!r) continue;
     const CURLcode code = message->data.result;
-    curl_easy_getinfo(Easy(r->easy_), CURLINFO_RESPONSE_CODE, &r->response_code_);
+    curl.curl_easy_getinfo(Easy(r->easy_), CURLINFO_RESPONSE_CODE, &r->response_code_);
     if (code != CURLE_OK) {
       std::string text = r->too_large_         ? "the answer is larger than the limit"
                          : r->error_buffer_[0] ? r->error_buffer_
-                                               : curl_easy_strerror(code);
+                                               : curl.curl_easy_strerror(code);
       r->Finish(HttpRequestState::Failed, std::move(text));
     } else if (r->response_code_ >= 400) {
       r->Finish(HttpRequestState::Failed, "HTTP " + std::to_string(r->response_code_));

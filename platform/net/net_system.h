@@ -1,5 +1,7 @@
 // platform/net: HTTPS GET for the framework's downloads, polled once per
 // frame on the main thread (libcurl's multi interface; no thread of its own).
+// libcurl is opened by the first HttpGet or IsHttpsUrl; without it every
+// request fails at once ("no libcurl: ...") and no address counts as https.
 //
 //   auto request = NetSystem::Get().HttpGet("https://host/table.json");
 //   ... each frame: if (request->isDone()) use request->text() ...
@@ -47,7 +49,7 @@ class NetSystem {
   void Detach(HttpRequest& request);
 
   static inline NetSystem* current_ = nullptr;
-  void* multi_ = nullptr;  // CURLM*
+  void* multi_ = nullptr;  // CURLM*, made by the first request
   std::vector<HttpRequest*> running_;
   Engine::HandlerId poll_handler_ = 0;
 };

@@ -4,6 +4,8 @@
 
 #include <map>
 #include <set>
+#include <string>
+#include <utility>
 
 #include "core/buffer_manager.h"
 #include "core/kelto_debug.h"
@@ -118,16 +120,35 @@ TEST(UtilsText, CollectionsToText) {
 }
 
 TEST(UtilsText, Md5AndHtmlReferences) {
-  const std::pair<const char*, const char*> md5[] = {
+  // RFC 1321's test suite, bytes with the high bit and a zero byte, and
+  // lengths either side of where the padding needs a second block.
+  const std::pair<std::string, const char*> md5[] = {
       {"", "d41d8cd98f00b204e9800998ecf8427e"},
+      {"a", "0cc175b9c0f1b6a831c399e269772661"},
       {"abc", "900150983cd24fb0d6963f7d28e17f72"},
-      {"The quick brown fox jumps over the lazy dog", "9e107d9d372bb6826bd81d3542a419d6"},
-      // Longer than one 64-byte block (RFC 1321's last test value).
+      {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+      {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
+       "d174ab98d277d9f5a5611c2c9f419d9f"},
       {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
        "57edf4a22be3c955ac49da2e2107b67a"},
+      {"The quick brown fox jumps over the lazy dog", "9e107d9d372bb6826bd81d3542a419d6"},
+      {std::string("\x00\xff\x80", 3), "4fd64cb80c3f86e1e9d0f559af8b370f"},
+      {std::string(55, 'a'), "ef1772b6dff9a122358552954ad0df65"},
+      {std::string(56, 'a'), "3b0c8ac703f828b04c6c197006d17218"},
+      {std::string(63, 'a'), "b06521f39153d618550606be297466d5"},
+      {std::string(64, 'a'), "014842d480b571495a4a0363793f7367"},
+      {std::string(65, 'a'), "c743a45e0d2e6a95cb859adae0248435"},
+      {std::string(119, 'a'), "8a7bd0732ed6a28ce75f6dabc90e1613"},
+      {std::string(120, 'a'), "5f61c0ccad4cac44c75ff505e1f1e537"},
+      {std::string(1000, 'a'), "cabe45dcc9ae5b66ba86600cca6b8ba8"},
   };
-  for (const auto& [text, sum] : md5) EXPECT_EQ(Utils::Md5Sum(text), sum) << text;
-  EXPECT_EQ(Utils::Md5Sum(std::string(1000, 'a')).size(), 32u);
+  for (const auto& [text, sum] : md5) {
+    EXPECT_EQ(Utils::Md5Sum(text), sum) << text.size() << " bytes: " << text;
+  }
+  std::string every_byte;
+  for (int i = 0; i < 4 * 256; ++i) every_byte.push_back(static_cast<char>(i));
+  EXPECT_EQ(Utils::Md5Sum(every_byte), "b2ea9f7fcea831a4a63b213f41a8855b");
 
   const std::pair<const char*, const char*> html[] = {
       {"Tom &#38; Jerry", "Tom  Jerry"},
