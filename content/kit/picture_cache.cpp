@@ -1,7 +1,9 @@
 #include "content/kit/picture_cache.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/resources/resources.h"
 #include "platform/scene/scene_manager.h"
@@ -46,15 +48,36 @@ void MarkPictureUsed(const std::string& key) {
 void ReleaseUnusedPictures() {
   Cache& c = TheCache();
   ++c.scene;
+  struct Idle {
+    std::string key;
+    std::uint64_t lastUse;
+    std::int64_t pixels;
+  };
+  std::vector<Idle> idle;
   for (auto it = c.lastUse.begin(); it != c.lastUse.end();) {
     SpritePtr sprite = Resources::Load<Sprite>(it->first);
-    // Only the resources and `sprite` hold an idle picture.
-    const bool stale = sprite && sprite.use_count() <= 2 && c.scene - it->second > kScenesKept;
-    if (!sprite || stale) {
-      if (stale) Resources::RegisterAsset<Sprite>(it->first, nullptr);
+    if (!sprite) {
       it = c.lastUse.erase(it);
-    } else {
-      ++it;
+      continue;
+    }
+    // Only the resources and `sprite` hold an idle picture.
+    if (sprite.use_count() <= 2) {
+      const platform::Rect r = sprite->rect();
+      idle.push_back({it->first, it->second,
+                      static_cast<std::int64_t>(r.width) * static_cast<std::int64_t>(r.height)});
+    }
+    ++it;
+  }
+  // Most recently asked for first (ties by key, so every run keeps the same).
+  std::sort(idle.begin(), idle.end(), [](const Idle& a, const Idle& b) {
+    return a.lastUse != b.lastUse ? a.lastUse > b.lastUse : a.key < b.key;
+  });
+  std::int64_t kept = 0;
+  for (const Idle& picture : idle) {
+    kept += picture.pixels;
+    if (c.scene - picture.lastUse > kScenesKept || kept > kIdlePicturePixelsKept) {
+      Resources::RegisterAsset<Sprite>(picture.key, nullptr);
+      c.lastUse.erase(picture.key);
     }
   }
 }

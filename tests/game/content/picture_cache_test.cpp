@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -25,16 +26,20 @@ class PictureCacheTest : public ::testing::Test {
   PictureCacheTest() { content::kit::ReleasePicturesOnSceneChanges(w.scenes()); }
 
   // A scene that shows the picture `picture` on an object, as the scenes do.
-  void AddScene(const std::string& name, const std::string& picture) {
-    w.RegisterScene(name, [this, picture](platform::Scene&) {
-      platform::GameObject::Create("Shown").AddComponent<platform::SpriteRenderer>(Ask(picture));
+  void AddScene(const std::string& name, const std::string& picture, int side = 4) {
+    w.RegisterScene(name, [this, picture, side](platform::Scene&) {
+      platform::GameObject::Create("Shown").AddComponent<platform::SpriteRenderer>(
+          Ask(picture, side));
     });
   }
-  SpritePtr Ask(const std::string& picture) {
-    return KeptPicture("Kit/Test/" + picture, [this, picture] {
+  SpritePtr Ask(const std::string& picture, int side = 4) {
+    return KeptPicture("Kit/Test/" + picture, [this, picture, side] {
       ++draws[picture];
-      return Sprite::Make(picture, 4, 4);
+      return Sprite::Make(picture, static_cast<float>(side), static_cast<float>(side));
     });
+  }
+  static bool Kept(const std::string& picture) {
+    return platform::Resources::Load<Sprite>("Kit/Test/" + picture) != nullptr;
   }
 
   testing_support::World w;
@@ -73,6 +78,33 @@ TEST_F(PictureCacheTest, PicturesNobodyNeedsAreLetGoSoMemoryStaysFlat) {
   // Asked again, it is drawn again, the same as before.
   w.LoadScene("Level1");
   EXPECT_EQ(draws["Room1"], 2);
+}
+
+TEST_F(PictureCacheTest, IdlePicturesBeyondTheBudgetGoLongestIdleFirst) {
+  // Each picture as large as a scene's whole set: one fits the budget, two
+  // do not.
+  const int side = static_cast<int>(std::sqrt(0.6 * content::kit::kIdlePicturePixelsKept));
+  AddScene("Menu", "Hill", side);
+  AddScene("LivingRoom", "Sofa", side);
+  AddScene("Map", "House", side);
+  AddScene("Level", "Toy");
+  w.LoadScene("Menu");
+  w.LoadScene("LivingRoom");
+  w.LoadScene("Map");
+  // Two scene changes would keep the menu's hill; the budget lets it go.
+  EXPECT_FALSE(Kept("Hill"));
+  EXPECT_TRUE(Kept("Sofa"));
+  w.LoadScene("Level");
+  EXPECT_FALSE(Kept("Sofa"));
+  EXPECT_TRUE(Kept("House"));
+  w.LoadScene("Map");
+  EXPECT_EQ(draws["House"], 1);
+
+  // A picture someone holds is not idle and takes none of the budget.
+  const SpritePtr held = Ask("Cloud", side);
+  w.LoadScene("Level");
+  w.LoadScene("Map");
+  EXPECT_EQ(draws["House"], 1);
 }
 
 TEST_F(PictureCacheTest, APictureStillHeldIsNeverLetGo) {
