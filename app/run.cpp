@@ -208,6 +208,10 @@ int Run(const Options& options) {
 
   platform::SceneManager& scenes = boot.engine().scenes();
   content::RegisterBuildScenes(scenes);
+  // After the picture cache has let go of the old scene's pictures (it
+  // listens first): their textures go before the next scene is built.
+  if (window)
+    scenes.sceneUnloaded += [w = window.get()](platform::Scene&) { w->ReleaseUnusedTextures(); };
   const std::string first =
       options.scene.empty() ? scenes.GetSceneNameByBuildIndex(0) : options.scene;
   if (scenes.GetBuildIndexByName(first) < 0) {

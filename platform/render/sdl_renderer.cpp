@@ -373,6 +373,25 @@ void SdlRenderer::TakeSpritePixels() {
   });
 }
 
+void SdlRenderer::ReleaseUnusedTextures() {
+  State& s = *s_;
+  // Copies first: a freed texture's address may come back.
+  for (auto& [key, e] : s.scaled) SDL_DestroyTexture(e.texture);
+  s.scaled.clear();
+  s.scaledSeen.clear();
+  s.scaledPixels = 0;
+  s.BuryTaken();
+  std::erase_if(s.textures, [](const auto& e) {
+    if (e.second.source.use_count() != 1) return false;
+    SDL_DestroyTexture(e.second.texture);
+    return true;
+  });
+}
+
+size_t SdlRenderer::preparedCopies() const {
+  return s_->scaled.size();
+}
+
 size_t SdlRenderer::cachedTextures() const {
   return s_->textures.size() + s_->lines.size();
 }

@@ -87,6 +87,14 @@ class SdlRenderer final : public IRenderer {
   // renderer of a run (a window reads its screenshots back from the screen):
   // such a sprite draws blank on any other renderer. Main thread.
   void TakeSpritePixels();
+  // Frees at once what the coming frames would: the textures of sprites
+  // gone, those only this renderer still holds, and every prepared copy
+  // (remade as their parts are drawn again). A scene change calls it once
+  // the old scene's objects are gone, so the new scene is built without the
+  // old one's textures. Main thread, between frames.
+  void ReleaseUnusedTextures();
+  // Prepared copies held now.
+  size_t preparedCopies() const;
 
   // Writes what was last drawn as a PNG; false (with an error line in the
   // log) when reading or writing fails. Reliable for the offscreen target at

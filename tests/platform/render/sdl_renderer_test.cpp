@@ -173,9 +173,14 @@ std::unique_ptr<Screenshot> RenderScene(SceneBuilder build, SdlRendererOptions::
   world.LoadScene("Shot");
   world.Step(2);
   if (take_pixels) {
-    // A second load frees the first scene's sprites (their textures go at
-    // the next frame) and makes new ones, which may reuse freed addresses.
+    // A second load frees the first scene's sprites and makes new ones,
+    // which may reuse freed addresses. As in the game's window, the scene
+    // change frees the old textures and prepared copies before the build.
+    EXPECT_GT(renderer->preparedCopies(), 0u);
+    SdlRenderer* r = renderer.get();
+    world.scenes().sceneUnloaded += [r](Scene&) { r->ReleaseUnusedTextures(); };
     world.LoadScene("Shot");
+    EXPECT_EQ(renderer->preparedCopies(), 0u);
     world.Step(2);
   }
 
@@ -218,7 +223,8 @@ TEST_P(SdlRendererTest, KnownSceneScreenshot) {
 }
 
 // Sprites that hand their pixels over draw exactly as sprites that keep
-// them, also after the textures of a scene gone were freed; no pixels stay
+// them, also after a scene change freed the old scene's textures and
+// prepared copies; no pixels stay
 // behind in the sprite, and a sprite made once the renderer is gone keeps
 // its own again.
 TEST(SdlRendererTakenPixels, DrawExactlyAsKeptPixelsAndLeaveNoCopy) {
