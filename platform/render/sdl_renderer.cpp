@@ -172,6 +172,15 @@ SDL_Texture* MakeTexture(SDL_Renderer* r, const std::vector<uint8_t>& px, int w,
   return t;
 }
 
+// The colour of a picture whose pixels are all alike (a sheet stretched over
+// a room, a flat panel), which draws as a filled rectangle.
+std::optional<SDL_Color> FlatColour(const std::vector<uint8_t>& px) {
+  if (px.size() < 4) return std::nullopt;
+  for (size_t i = 4; i + 4 <= px.size(); i += 4)
+    if (!std::equal(px.begin() + i, px.begin() + i + 4, px.begin())) return std::nullopt;
+  return SDL_Color{px[0], px[1], px[2], px[3]};
+}
+
 // Textures whose sprites are gone, destroyed by the renderer at its next
 // frame: a sprite may die in the middle of anything, SDL calls belong here.
 using TextureGraveyard = std::vector<SDL_Texture*>;
@@ -224,9 +233,15 @@ struct SdlRenderer::State {
   std::map<ScaledKey, ScaledEntry> scaled;
   std::map<ScaledKey, uint64_t> scaledSeen;  // asked for once, not yet made
   int64_t scaledPixels = 0;
+  // Pictures of one colour: stretched or tinted, they are filled rectangles
+  // (no copy to prepare, nothing to scale).
+  std::unordered_map<SDL_Texture*, SDL_Color> flat;
   std::unordered_map<std::string, WrappedText> wrapped;
 
-  void DropScaledFrom(SDL_Texture* source) {
+  // Before `source` is destroyed: forgets what was made from or known of it
+  // (a freed texture's address can come back).
+  void Forget(SDL_Texture* source) {
+    flat.erase(source);
     std::erase_if(scaled, [&](const auto& e) {
       if (e.first.source != source) return false;
       scaledPixels -= static_cast<int64_t>(e.first.width) * e.first.height;
@@ -237,7 +252,7 @@ struct SdlRenderer::State {
   }
   void BuryTaken() {
     for (SDL_Texture* t : *graveyard) {
-      DropScaledFrom(t);
+      Forget(t);
       SDL_DestroyTexture(t);
     }
     graveyard->clear();
@@ -369,6 +384,7 @@ void SdlRenderer::TakeSpritePixels() {
     if (w <= 0 || h <= 0 || p.pixels->size() < static_cast<size_t>(w) * h * 4) return nullptr;
     SDL_Texture* t = MakeTexture(r, *p.pixels, w, h);
     if (!t) return nullptr;
+    if (auto colour = FlatColour(*p.pixels)) s->flat.emplace(t, *colour);
     return std::make_shared<const TakenTexture>(t, s, s->graveyard);
   });
 }
@@ -381,8 +397,9 @@ void SdlRenderer::ReleaseUnusedTextures() {
   s.scaledSeen.clear();
   s.scaledPixels = 0;
   s.BuryTaken();
-  std::erase_if(s.textures, [](const auto& e) {
+  std::erase_if(s.textures, [&](const auto& e) {
     if (e.second.source.use_count() != 1) return false;
+    s.Forget(e.second.texture);
     SDL_DestroyTexture(e.second.texture);
     return true;
   });
@@ -452,6 +469,7 @@ class Painter {
       if (w <= 0 || h <= 0 || px->size() < static_cast<size_t>(w) * h * 4) return s_.white;
       SDL_Texture* t = MakeTexture(r_, *px, w, h);
       if (!t) return s_.white;
+      if (auto colour = FlatColour(*px)) s_.flat.emplace(t, *colour);
       it = s_.textures.emplace(px.get(), TextureEntry{px, t, frame_}).first;
     }
     it->second.lastUsed = frame_;
@@ -553,15 +571,18 @@ class Painter {
     if (x1 <= x0 || y1 <= y0) return true;  // covers no pixel centre
     const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
     if (plain) {
-      // A plain colour: an opaque one needs no blending at all.
-      SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
-      SDL_SetRenderDrawBlendMode(r_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-      SDL_RenderFillRect(r_, &dst);
-      SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+      Fill(dst, c);
       return true;
     }
     const Uint32 tint = (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
     if (dst.w != src.w || dst.h != src.h || tint != 0xFFFFFFu) {
+      // A picture of one colour stretched or tinted is that colour's rectangle.
+      if (auto it = s_.flat.find(tex); it != s_.flat.end()) {
+        const SDL_Color f = it->second;
+        auto mul = [](Uint8 a, Uint8 b) { return static_cast<Uint8>((a * b + 127) / 255); };
+        Fill(dst, {mul(f.r, c.r), mul(f.g, c.g), mul(f.b, c.b), mul(f.a, c.a)});
+        return true;
+      }
       if (SDL_Texture* ready = Scaled(tex, src, dst.w, dst.h, tint)) {
         tex = ready;
         src = {0, 0, dst.w, dst.h};
@@ -572,6 +593,14 @@ class Painter {
     SDL_SetTextureAlphaMod(tex, c.a);
     SDL_RenderCopy(r_, tex, &src, &dst);
     return true;
+  }
+
+  // A plain colour over `dst`; an opaque one needs no blending at all.
+  void Fill(const SDL_Rect& dst, SDL_Color c) {
+    SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+    SDL_SetRenderDrawBlendMode(r_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderFillRect(r_, &dst);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   }
 
   // The part `src` of `tex` scaled to w x h and multiplied by `tint`, from
@@ -1124,7 +1153,7 @@ void SdlRenderer::Render(const RenderFrame& frame) {
                 [&](const auto& e) { return frame_ - e.second.lastUsed > kTextEvictAfterFrames; });
   for (auto it = s.textures.begin(); it != s.textures.end();) {
     if (frame_ - it->second.lastUsed > kEvictAfterFrames && it->second.source.use_count() == 1) {
-      s.DropScaledFrom(it->second.texture);
+      s.Forget(it->second.texture);
       SDL_DestroyTexture(it->second.texture);
       it = s.textures.erase(it);
     } else {
@@ -1133,10 +1162,10 @@ void SdlRenderer::Render(const RenderFrame& frame) {
   }
   for (auto it = s.lines.begin(); it != s.lines.end();) {
     if (frame_ - it->second.lastUsed > kTextEvictAfterFrames) {
-      s.DropScaledFrom(it->second.fill);
+      s.Forget(it->second.fill);
       SDL_DestroyTexture(it->second.fill);
       if (it->second.outline) {
-        s.DropScaledFrom(it->second.outline);
+        s.Forget(it->second.outline);
         SDL_DestroyTexture(it->second.outline);
       }
       it = s.lines.erase(it);

@@ -41,6 +41,21 @@ SpritePtr Square() {
   return p.ToSprite("square");
 }
 
+// A w x h picture of `colour`, all over or with its first pixel white.
+SpritePtr Tile(int w, int h, Color colour, bool one_pixel_off, float pixels_per_unit = 100) {
+  auto px = std::make_shared<std::vector<uint8_t>>();
+  for (int i = 0; i < w * h; ++i) {
+    const Color c = one_pixel_off && i == 0 ? Color::White() : colour;
+    for (float v : {c.r, c.g, c.b, c.a}) px->push_back(static_cast<uint8_t>(v * 255 + 0.5f));
+  }
+  Sprite::Params p;
+  p.name = "tile";
+  p.rect = Rect(0, 0, static_cast<float>(w), static_cast<float>(h));
+  p.pixelsPerUnit = pixels_per_unit;
+  p.pixels = std::move(px);
+  return Sprite::Make(std::move(p));
+}
+
 RectTransform& UiRect(Transform& canvas, Vec2 anchor, Vec2 position, Vec2 size) {
   GameObject& o = GameObject::Create("ui", &canvas);
   RectTransform& rt = RectTransform::Of(o);
@@ -74,6 +89,11 @@ void BuildKnownScene(Scene&) {
   canvas.AddComponent<Canvas>();
   RectTransform& plain = UiRect(canvas.transform(), {0, 0}, {10, 10}, {40, 40});
   plain.gameObject().AddComponent<Image>().color(kRed);
+  // A stretched, tinted picture: drawn from a prepared copy.
+  RectTransform& tiled = UiRect(canvas.transform(), {0, 0}, {60, 10}, {30, 30});
+  Image& tile = tiled.gameObject().AddComponent<Image>();
+  tile.sprite(Tile(4, 4, kTeal, true));
+  tile.color(kYellow);
 
   RectTransform& bar = UiRect(canvas.transform(), {0, 1}, {10, -10}, {100, 20});
   Image& fill = bar.gameObject().AddComponent<Image>();
@@ -151,8 +171,9 @@ class SdlRendererTest : public ::testing::TestWithParam<SdlRendererOptions::Targ
 // the frame back.
 // With `take_pixels`, sprites hand their pixels to the renderer as they are
 // made, as in the game's window.
+// `copies` gets the prepared copies held before the last frame.
 std::unique_ptr<Screenshot> RenderScene(SceneBuilder build, SdlRendererOptions::Target target,
-                                        bool take_pixels = false) {
+                                        bool take_pixels = false, size_t* copies = nullptr) {
   testing_support::WorldOptions world_options;
   world_options.screen_width = kWidth;
   world_options.screen_height = kHeight;
@@ -187,6 +208,7 @@ std::unique_ptr<Screenshot> RenderScene(SceneBuilder build, SdlRendererOptions::
   const std::string file =
       (std::filesystem::temp_directory_path() / ("brumo_shot_" + std::to_string(getpid()) + ".png"))
           .string();
+  if (copies) *copies = renderer->preparedCopies();
   renderer->RequestScreenshot(file);
   world.Step();
   RenderSystem::Get().renderer(nullptr);
@@ -255,6 +277,46 @@ TEST(SdlRendererTakenPixels, DrawExactlyAsKeptPixelsAndLeaveNoCopy) {
   const SpritePtr own = Square();
   EXPECT_FALSE(own->texture());
   EXPECT_TRUE(own->pixels());
+}
+
+// A picture of one colour, stretched and tinted, is that colour's rectangle
+// (opaque or blended over what is below) and needs no prepared copy; a
+// picture one pixel off it draws the same inside and gets one.
+TEST(SdlRendererFlatPictures, DrawAsTheirColourWithoutACopy) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  auto scene = [](bool one_pixel_off) {
+    return [one_pixel_off](Scene&) {
+      GameObject& camera = GameObject::Create("Main Camera");
+      Camera& cam = camera.AddComponent<Camera>();
+      cam.isMain(true);
+      cam.backgroundColor(kSky);
+      camera.transform().localPosition({0, 0, -10});
+      // 4 x 4 pixels at 4 per unit: 18 x 18 on the screen, scaled to 90 x 54.
+      for (float x : {-3.0f, 3.0f}) {
+        GameObject& o = GameObject::Create("sheet");
+        o.transform().localPosition({x, 0, 0});
+        o.transform().localScale({5, 3, 1});
+        auto& r = o.AddComponent<SpriteRenderer>(Tile(4, 4, kTeal, one_pixel_off, 4));
+        r.color(x < 0 ? kYellow : kYellow.WithAlpha(0.5f));
+      }
+    };
+  };
+  const auto target = SdlRendererOptions::Target::Offscreen;
+  size_t flat_copies = 99, other_copies = 0;
+  auto flat = RenderScene(scene(false), target, false, &flat_copies);
+  auto other = RenderScene(scene(true), target, false, &other_copies);
+  ASSERT_TRUE(flat && other);
+  EXPECT_EQ(flat_copies, 0u);
+  EXPECT_EQ(other_copies, 2u);
+
+  const Color tinted(kTeal.r * kYellow.r, kTeal.g * kYellow.g, kTeal.b * kYellow.b, 1);
+  const Color blended((tinted.r + kSky.r) / 2, (tinted.g + kSky.g) / 2, (tinted.b + kSky.b) / 2, 1);
+  // Screen centres of the two sheets: 54 px either side of the middle.
+  for (const auto* shot : {flat.get(), other.get()}) {
+    EXPECT_TRUE(Near(shot->At(160 - 54, 90), tinted));
+    EXPECT_TRUE(Near(shot->At(160 + 54, 90), blended));
+    EXPECT_TRUE(Near(shot->At(160, 90), kSky));
+  }
 }
 
 // Radial fills, each in its own 70 px square on the sky; points in the
