@@ -25,7 +25,7 @@ namespace Kelto {
 namespace {
 
 // MD5 after RFC 1321, kept here so the program needs no crypto library for
-// the one digest it takes (a text's checksum, not a secret).
+// the one digest it takes (comparing texts in fixed time, storing none).
 std::array<uint8_t, 16> Md5(std::string_view text) {
   // Per-step shift amounts, four per round.
   static constexpr uint8_t kShift[64] = {
