@@ -14,10 +14,11 @@ namespace {
 using namespace platform;
 namespace pal = palette;
 
-// Pictures have 100 pixels per unit.
+// Pictures have 100 pixels per unit. The wall and floor reach past the
+// widest phone's edges (19.5:9) at every camera point of the intro.
 constexpr Color kWallpaperStripe = Color::Hex(0xF0DDB8);
 constexpr float kStripeStep = 1.6f;
-constexpr int kStripes = 15;
+constexpr int kStripes = 17;
 constexpr Vec3 kWainscotAt{0, kRoomFloorY + 0.55f, 0};
 constexpr Vec3 kFloorAt{0, kRoomFloorY - 1.1f, 0};
 constexpr Vec3 kWindowAt{-2.2f, 1.6f, 0};
@@ -59,10 +60,10 @@ LivingRoomSet BuildLivingRoomSet(Scene& scene) {
         {(i - kStripes / 2) * kStripeStep, 1.5f, 0}, "Bg", 0);
   }
   Put("Wainscot", room,
-      RoundedBox(2300, 110, 0, {.fill = pal::kWoodLight, .shine = 0.2f, .outline = 6, .shadow = 0}),
+      RoundedBox(2500, 110, 0, {.fill = pal::kWoodLight, .shine = 0.2f, .outline = 6, .shadow = 0}),
       kWainscotAt, "Bg", 1);
   Put("Floor", room,
-      RoundedBox(2300, 230, 0, {.fill = pal::kWoodDark, .shine = 0.15f, .outline = 6, .shadow = 0}),
+      RoundedBox(2500, 230, 0, {.fill = pal::kWoodDark, .shine = 0.15f, .outline = 6, .shadow = 0}),
       kFloorAt, "Bg", 2);
   // Window: frame, sky, sun and a hill.
   Put("Window", room, RoundedBox(300, 260, 30, Soft(pal::kWoodLight, 8)), kWindowAt, "Interior", 0);
